@@ -20,4 +20,14 @@ expect() {
 
 expect 0 'Usage:*' '*' --help
 expect 1 '{}' '*Grüße𝄞: Failed to create instance of Grüße𝄞 (code 100)' 'Grüße𝄞'
+
+classes='{*"Vestra.Dxa.App": *"Vestra.Dxa.OS": *"Vestra.Dxa.Service": *"Vestra.Dxa.Firmware": *'
+expect 0 "$classes"'"Vestra.Dxa.SystemInfo": *"Vestra.Dxa.Driver": *}' '*'
+expect 0 $'{\n  "Vestra.Dxa.OS": {\n    "result": {\n      "_data": {\n*"Type": "WINNT"*' '*' \
+    Vestra.Dxa.OS
+
+# The commands share one provider, and one that fails doesn't stop the next.
+expect 1 $'{"result":{"_data":{*}}}\n{"result":{"_status":*"code":705*}}' \
+    '*Vestra.Dxa.OS: Failed to validate*command: At  of "ü€"* (code 600)' \
+    Vestra.Dxa.OS '{"command": "collect_data"}' '"ü€"' '{"command": "status"}'
 exit $failed

@@ -4,8 +4,9 @@
 
 #include <windows.h>
 
+#include <concepts>
 #include <functional>
-#include <memory>
+#include <vector>
 
 namespace Hox::Test {
 
@@ -22,6 +23,18 @@ public:
 private:
     void** entry_;
     void* previous_;
+};
+
+// Several, of different functions.
+class Redirections {
+public:
+    template <std::same_as<Redirection>... Each>
+    Redirections(Each... each) {
+        (all_.push_back(std::move(each)), ...);
+    }
+
+private:
+    std::vector<Redirection> all_;
 };
 
 template <typename Place, typename Function>
@@ -43,7 +56,6 @@ struct Redirector<Place, Result (*)(Arguments...)> {
     }
 };
 
-// The stand-in's own type keeps the state of one REDIRECT apart from another's.
 template <typename Function, typename StandIn>
 [[nodiscard]] Redirection Redirect(HMODULE module, const char* name, StandIn standIn) {
     return Redirector<StandIn, Function>::Install(module, name, std::move(standIn));
@@ -51,7 +63,8 @@ template <typename Function, typename StandIn>
 
 }  // namespace Hox::Test
 
-// The stand-in is a lambda that takes the function it replaces, then that function's arguments.
+// The stand-in is a lambda that takes the function it replaces, then that function's arguments. Its
+// state is kept by its type, so one lambda expression serves one redirection at a time.
 #define REDIRECT(module, function, ...) \
     ::Hox::Test::Redirect<decltype(&function)>(module, #function, __VA_ARGS__)
 

@@ -2,12 +2,26 @@
 
 #include <windows.h>
 
-#include <shellapi.h>
-
 #include <fstream>
 #include <sstream>
 
 namespace Hox::Test {
+namespace {
+
+void RemoveTree(const std::wstring& path) {
+    if (DeleteFileW(path.c_str())) return;
+    WIN32_FIND_DATAW entry;
+    const HANDLE search = FindFirstFileW((path + L"\\*").c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        const std::wstring name = entry.cFileName;
+        if (name != L"." && name != L"..") RemoveTree(path + L'\\' + name);
+    } while (FindNextFileW(search, &entry));
+    FindClose(search);
+    RemoveDirectoryW(path.c_str());
+}
+
+}  // namespace
 
 TempFolder::TempFolder() {
     for (int number = 0; number < 1000; ++number) {
@@ -18,12 +32,7 @@ TempFolder::TempFolder() {
 }
 
 TempFolder::~TempFolder() {
-    const std::wstring list = root_ + L'\0';
-    SHFILEOPSTRUCTW removal{};
-    removal.wFunc = FO_DELETE;
-    removal.pFrom = list.c_str();
-    removal.fFlags = FOF_NO_UI;
-    SHFileOperationW(&removal);
+    RemoveTree(root_);
 }
 
 std::wstring TempFolder::Path(const std::wstring& name) const {

@@ -1,0 +1,155 @@
+#include "providers/platform/registry.h"
+
+#include <algorithm>
+
+#include "framework/ansi_text.h"
+
+namespace Hox {
+namespace {
+
+RegKey OpenKey(HKEY parent, const char* path) {
+    HKEY key = nullptr;
+    const LSTATUS status = RegOpenKeyExA(parent, path, 0, KEY_READ | KEY_WOW64_64KEY, &key);
+    return RegKey{status == ERROR_SUCCESS ? key : nullptr};
+}
+
+// The registry measures in UTF-16, and a name or text may take more bytes in the ANSI code page.
+DWORD AnsiCapacity(std::size_t units) {
+    return static_cast<DWORD>(std::min<std::size_t>(units * kMaxBytesPerUnit + 1, MAXDWORD));
+}
+
+DWORD NameCapacity(const RegContext& context) {
+    return AnsiCapacity(context.longestSubkeyName);
+}
+
+DWORD ValueCapacity(const RegContext& context) {
+    return AnsiCapacity((std::size_t{context.longestValueData} + 1) / sizeof(wchar_t));
+}
+
+bool ReadSubkeyName(const RegContext& context, DWORD index, char* buffer, DWORD capacity) {
+    os_memset(buffer, capacity, 0, capacity);
+    return RegEnumKeyExA(context.rootKey.get(), index, buffer, &capacity, nullptr, nullptr, nullptr,
+                         nullptr) == ERROR_SUCCESS;
+}
+
+// Removes the first entry from the data and returns it. Its terminator may be missing.
+std::string_view TakeEntry(std::string_view& data) {
+    const std::string_view entry = data.substr(0, data.find('\0'));
+    data.remove_prefix(std::min(entry.size() + 1, data.size()));
+    return entry;
+}
+
+}  // namespace
+
+RegContext& RegContextInit(RegContext& context) {
+    return context = RegContext();
+}
+
+void RegContextFree(RegContext& context) {
+    RegCloseCurItem(context);
+    RegClose(context);
+}
+
+CollectorStatus RegInit(RegContext& context, HKEY hive, const char* path) {
+    RegClose(context);
+    RegKey key = OpenKey(hive, Utf8ToAnsi(path).c_str());
+    if (!key || RegQueryInfoKeyA(key.get(), nullptr, nullptr, nullptr, &context.subkeyCount,
+                                 &context.longestSubkeyName, nullptr, &context.valueCount,
+                                 &context.longestValueName, &context.longestValueData, nullptr,
+                                 nullptr) != ERROR_SUCCESS) {
+        return CollectorStatus::SystemFailure;
+    }
+    if (context.longestSubkeyName > 0) {
+        context.nameBuffer = AllocateZeroed(NameCapacity(context));
+        if (!context.nameBuffer) return CollectorStatus::AllocationFailure;
+    }
+    context.rootKey = std::move(key);
+    context.currentKey = context.rootKey.get();
+    return CollectorStatus::Success;
+}
+
+CollectorStatus RegEnumItem(RegContext& context, DWORD index) {
+    if (!context.nameBuffer) return CollectorStatus::NothingOpen;
+    return ReadSubkeyName(context, index, context.nameBuffer.get(), NameCapacity(context))
+               ? CollectorStatus::Success
+               : CollectorStatus::SystemFailure;
+}
+
+std::string RegCurItemName(const RegContext& context) {
+    return context.nameBuffer ? AnsiToUtf8(context.nameBuffer.get()) : std::string();
+}
+
+CollectorStatus RegOpenCurItem(RegContext& context) {
+    context.valueBuffer.reset();
+    if (!context.rootKey) return CollectorStatus::NothingOpen;
+    if (context.nameBuffer) {
+        context.subkey = OpenKey(context.rootKey.get(), context.nameBuffer.get());
+        context.currentKey = context.subkey.get();
+    }
+    if (!context.currentKey ||
+        RegQueryInfoKeyA(context.currentKey, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                         nullptr, nullptr, &context.longestValueData, nullptr,
+                         nullptr) != ERROR_SUCCESS) {
+        RegCloseCurItem(context);
+        return CollectorStatus::SystemFailure;
+    }
+    if (context.longestValueData > 0) {
+        context.valueBuffer = AllocateZeroed(ValueCapacity(context));
+        if (!context.valueBuffer) {
+            RegCloseCurItem(context);
+            return CollectorStatus::AllocationFailure;
+        }
+    }
+    return CollectorStatus::Success;
+}
+
+CollectorStatus RegReadValue(RegContext& context, const char* name, std::string& text) {
+    if (!name || !context.valueBuffer) return CollectorStatus::InvalidArgument;
+    text.clear();
+
+    DWORD type = REG_NONE;
+    DWORD size = ValueCapacity(context);
+    if (RegQueryValueExA(context.currentKey, Utf8ToAnsi(name).c_str(), nullptr, &type,
+                         reinterpret_cast<BYTE*>(context.valueBuffer.get()),
+                         &size) != ERROR_SUCCESS) {
+        return CollectorStatus::SystemFailure;
+    }
+
+    std::string_view data(context.valueBuffer.get(), size);
+    if (type != REG_MULTI_SZ) {
+        text = AnsiToUtf8(TakeEntry(data));
+        return CollectorStatus::Success;
+    }
+    for (auto entry = TakeEntry(data); !entry.empty(); entry = TakeEntry(data)) {
+        text += AnsiToUtf8(entry) + ' ';
+    }
+    return CollectorStatus::Success;
+}
+
+CollectorStatus RegCloseCurItem(RegContext& context) {
+    context.valueBuffer.reset();
+    context.subkey.reset();
+    context.currentKey = nullptr;
+    return CollectorStatus::Success;
+}
+
+CollectorStatus RegListSubkeys(RegContext& context, std::vector<std::string>& names) {
+    for (DWORD index = 0; index < context.subkeyCount; ++index) {
+        char name[MAX_PATH * kMaxBytesPerUnit];
+        if (!ReadSubkeyName(context, index, name, sizeof name)) {
+            return CollectorStatus::SystemFailure;
+        }
+        names.push_back(AnsiToUtf8(name));
+    }
+    return CollectorStatus::Success;
+}
+
+CollectorStatus RegClose(RegContext& context) {
+    context.nameBuffer.reset();
+    context.subkey.reset();
+    context.rootKey.reset();
+    context.currentKey = nullptr;
+    return CollectorStatus::Success;
+}
+
+}  // namespace Hox

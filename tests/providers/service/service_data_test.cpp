@@ -1,0 +1,138 @@
+#include "tests/support/provider_test.h"
+
+namespace Hox::Test {
+namespace {
+
+using Entry = ENUM_SERVICE_STATUS_PROCESSA;
+
+class ServiceProvider : public ProviderTest {
+protected:
+    ServiceProvider() : ProviderTest("Vestra.Dxa.Service") {}
+
+    json CollectFixtures(const Texts& blocked = {}) {
+        return Collect(*provider, {"fixture"}, blocked);
+    }
+
+    // Wine hands out the whole list or nothing. This gives one service a call, in states 0 to 8,
+    // until it has given `available`; then it fails with the error.
+    Redirection EnumerateOneByOne(DWORD available, DWORD error) {
+        return REDIRECT(module, EnumServicesStatusExA,
+                        [=](auto, auto, auto, auto, auto, BYTE* buffer, DWORD size, DWORD* needed,
+                            DWORD* count, DWORD* resume, auto) {
+                            static char name[] = "Fixture";
+                            *needed = sizeof(Entry);
+                            *count = size >= sizeof(Entry) && *resume < available;
+                            if (*count) {
+                                auto& entry = *reinterpret_cast<Entry*>(buffer) = {name, name, {}};
+                                entry.ServiceStatusProcess.dwCurrentState = (*resume)++;
+                            }
+                            SetLastError(buffer && !*count ? error : ERROR_MORE_DATA);
+                            return *resume == 9;
+                        });
+    }
+};
+
+TEST_F(ServiceProvider, ReportsAServiceWithTheVersionsOfItsImage) {
+    const std::wstring image = folder.Copy(BesideProgram(L"versioned.dll"), L"my tool.exe");
+    const TempService service(L"HoxA", L"Fixture B® – (A)™", L'"' + image + L"\" --run a.sys",
+                              L" Für Contoso® –ÂWidget™  (x64) it’s");
+    json expected = R"json({"DisplayName": "Fixture B(R) - (A)(TM)", "ServiceName": "HoxA",
+        "Description": "Für Contoso - Widget x64 it's", "ServiceType": "Own process",
+        "Status": "Stopped", "Version": "10.0.0.65535", "FileVersion": "6.2.19041.1",
+        "Copyright": "Contoso"})json"_json;
+    expected["FileName"] = Utf8(image);
+    expected["FileNamesList"] = {Utf8(image)};
+
+    EXPECT_EQ(CollectFixtures({"Description", "FileName"}), json::array({expected}));
+    EXPECT_THAT(Document(), Contains(expected));
+    EXPECT_THAT(Status(*provider), ElementsAre(InfoItem("GetInstalledApplicationsList success")));
+
+    const auto expectBlanks = [&](const char* blocked, const Texts& keys) {
+        json masked = expected;
+        for (const std::string& key : keys) masked[key] = nullptr;
+        if (masked["FileName"].is_null()) masked["FileNamesList"] = {"NA"};
+        EXPECT_EQ(CollectFixtures({blocked}), json::array({masked})) << blocked;
+    };
+    for (const char* key :
+         {"DisplayName", "ServiceType", "Status", "Version", "FileVersion", "Copyright"}) {
+        expectBlanks(key, {key});
+    }
+    expectBlanks("FileNamesList", {"FileName"});
+    expectBlanks("ServiceName", {"ServiceName", "FileName", "Version", "FileVersion", "Copyright"});
+}
+
+TEST_F(ServiceProvider, OddServicesAreListedWithWhatIsKnownOfThem) {
+    const std::wstring odd = folder.Copy(BesideProgram(L"odd_module.dll"), L"odd.sys");
+    const TempService services[] = {
+        {L"Hox1", L"Fixture 1", L"\\??\\" + odd, L"", SERVICE_KERNEL_DRIVER},
+        {L"Hox2", L"Fixture 2", L"%SystemRoot%\\a;b.sys", L"", SERVICE_FILE_SYSTEM_DRIVER},
+        {L"Hox3", L"Fixture 3", L"SystemRoot.exe", L"", SERVICE_WIN32_SHARE_PROCESS},
+        {L"Hox4", L"Fixture 4", L"run.bat", L"",
+         SERVICE_WIN32_OWN_PROCESS | SERVICE_INTERACTIVE_PROCESS},
+    };
+    const json records = CollectFixtures();
+    EXPECT_EQ(Column(records, "ServiceType"), json({"Kernel Driver", "File System Driver",
+                                                    "Shared process", "Interactive Process"}));
+    EXPECT_EQ(
+        Column(records, "FileNamesList"),
+        json(std::vector<Texts>{{Utf8(odd)}, {"C:\\windows\\a", "b.sys"}, {"SystemRoot.exe"}, {}}));
+    EXPECT_EQ(Column(records, "Version"), R"(["7 beta", null, null, null])"_json);
+    EXPECT_EQ(records[0]["FileVersion"], nullptr);
+    EXPECT_EQ(records[0]["Copyright"], "(C) 2026 Müller(R)");
+    EXPECT_EQ(records[0]["Description"], nullptr);
+}
+
+TEST_F(ServiceProvider, OrdinaryUserGetsTypeAndDescription) {
+    const TempService service(L"HoxA", L"Fixture", L"a.exe", L"Described");
+    const auto ordinary =
+        REDIRECT(module, OpenServiceA, [](auto real, auto manager, auto name, DWORD access) {
+            return access & ~SERVICE_QUERY_CONFIG ? nullptr : real(manager, name, access);
+        });
+    const json record = CollectFixtures().at(0);
+    EXPECT_EQ(record["ServiceType"], "Own process");
+    EXPECT_EQ(record["Description"], "Described");
+}
+
+TEST_F(ServiceProvider, EnumerationIsResumedUntilTheListIsComplete) {
+    const auto paged = EnumerateOneByOne(9, ERROR_SUCCESS);
+    EXPECT_EQ(Column(CollectFixtures(), "Status"),
+              json({"Unknown", "Stopped", "Start pending", "Stop pending", "Running",
+                    "Continue pending", "Pause pending", "Paused", "Unknown"}));
+}
+
+TEST_F(ServiceProvider, EnumerationThatBreaksOffStallsOrMatchesNothingGivesNoData) {
+    for (const DWORD error : {ERROR_ACCESS_DENIED, ERROR_MORE_DATA}) {
+        const auto paged = EnumerateOneByOne(3, error);
+        EXPECT_EQ(provider->ExecuteCommand("", kCollectCommand), "{}");
+        EXPECT_EQ(Document(), nullptr);
+    }
+    EXPECT_EQ(Collect(*provider, {"nobody"}), nullptr);
+    EXPECT_THAT(Status(*provider), IsEmpty());
+}
+
+TEST_F(ServiceProvider, EnumerationWithoutABufferRaises) {
+    {
+        const auto noSize = FAIL_CALLS(module, EnumServicesStatusExA, TRUE);
+        EXPECT_RAISES(CollectFixtures(),
+                      "Hox::HoxException 1: EnumServicesStatusEx failed with NULL buffer");
+    }
+    const auto paged = EnumerateOneByOne(9, ERROR_SUCCESS);
+    bool probed = false;
+    const auto probe = REDIRECT(module, EnumServicesStatusExA, [&](auto real, auto... arguments) {
+        probed = true;
+        return real(arguments...);
+    });
+    const auto noMemory = REDIRECT(module, malloc, [&](auto real, std::size_t size) {
+        return std::exchange(probed, false) ? nullptr : real(size);
+    });
+    const auto noZeroedMemory = REDIRECT(module, calloc, [&](auto real, auto... arguments) {
+        return std::exchange(probed, false) ? nullptr : real(arguments...);
+    });
+    EXPECT_RAISES(CollectFixtures(), "Hox::HoxException 1: EnumServicesStatusEx os_malloc");
+    EXPECT_THAT(Status(*provider),
+                ElementsAre(ErrorItem("EnumServicesStatusEx failed with NULL buffer"),
+                            ErrorItem("EnumServicesStatusEx os_malloc")));
+}
+
+}  // namespace
+}  // namespace Hox::Test
