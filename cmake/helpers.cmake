@@ -25,3 +25,13 @@ function(hox_header_library name header)
     add_library(${name} INTERFACE)
     target_include_directories(${name} SYSTEM INTERFACE "${folder}")
 endfunction()
+
+# hox_module(NAME SOURCE...)
+# A provider module: a DLL on the framework, whose sources define ProviderApiCreate.
+function(hox_module name)
+    add_library(${name} SHARED ${ARGN}
+        "${PROJECT_SOURCE_DIR}/framework/module_exports.def"
+        "${PROJECT_SOURCE_DIR}/framework/runtime_cleanup.cpp")
+    target_link_libraries(${name} PRIVATE hox_framework)
+    target_link_options(${name} PRIVATE LINKER:--wrap=__imp_TlsAlloc)
+endfunction()
