@@ -42,7 +42,8 @@ build() {
 # Brings Wine up on the project's own prefix, until the script ends.
 start_wine() {
     export WINEPREFIX=$root/build/wine WINEARCH=win64 WINEDEBUG=-all
-    export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe='
+    # With its debugger, Wine lets a program that crashes exit with 0.
+    export WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe,winedbg.exe=
     # Wine decodes arguments and file names by the locale.
     [[ ${LC_ALL:-${LC_CTYPE:-${LANG:-}}} =~ [Uu][Tt][Ff]-?8 ]] || export LC_ALL=C.UTF-8
 

@@ -34,6 +34,8 @@ std::string Failure(Action action) {
         return error.what();
     } catch (const std::exception& error) {
         return ClassName(error) + ": " + error.what();
+    } catch (...) {
+        return "a foreign exception";
     }
 }
 
