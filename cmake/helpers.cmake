@@ -10,7 +10,7 @@ function(hox_embed target)
                        "${PROJECT_BINARY_DIR}/generated/${relative}.h" @ONLY)
         set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${source}")
     endwhile()
-    target_include_directories(${target} PRIVATE "${PROJECT_BINARY_DIR}/generated")
+    target_include_directories(${target} PUBLIC "${PROJECT_BINARY_DIR}/generated")
 endfunction()
 
 # hox_header_library(NAME HEADER)

@@ -39,7 +39,7 @@ std::int32_t ToSaturatedInt32(const json& value) {
 }  // namespace
 
 json ParseEventSettings(const std::string& text) {
-    json settings = json::parse(text);
+    json settings = ParseDocument(text);
     if (settings.is_null()) return json::parse(DefaultEventSettings);
     return settings;
 }

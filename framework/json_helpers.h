@@ -8,6 +8,10 @@ namespace Hox {
 
 inline const nlohmann::json kNullJson;
 
+// Parses a text from outside. Copying or writing a value recurses, so one nested deeply enough to
+// overflow the host's stack raises InvalidArgumentException.
+nlohmann::json ParseDocument(const std::string& text);
+
 // An object's member; null when it is missing or the value is no object.
 inline const nlohmann::json& MemberOrNull(const nlohmann::json& value, const std::string& name) {
     const auto member = value.find(name);

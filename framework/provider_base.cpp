@@ -5,6 +5,7 @@
 
 #include "framework/child_nodes.h"
 #include "framework/exceptions.h"
+#include "framework/json_helpers.h"
 #include "framework/module_exports.h"
 #include "framework/schemas/json_validator.h"
 
@@ -220,7 +221,7 @@ void ProviderBase::ValidateAgainstSchema(SchemaKind kind, const json& instance) 
 }
 
 void ProviderBase::ValidateAgainstSchema(SchemaKind kind, const std::string& text) const {
-    ValidateAgainstSchema(kind, json::parse(text));
+    ValidateAgainstSchema(kind, ParseDocument(text));
 }
 
 }  // namespace Hox

@@ -33,7 +33,7 @@ constexpr char DefaultCapabilitiesDocument[] = R"({
 ProviderDelegate::ProviderDelegate(IFramework* framework, const ProviderSchemaMap& schemas,
                                    const std::string& config, const std::string& capabilities)
     : framework_(framework),
-      config_(json::parse(config)),
+      config_(ParseDocument(config)),
       capabilities_(json::parse(capabilities)) {
     if (!framework_) throw ProviderException("Framework pointer is null", kProviderErrorCode);
 

@@ -125,8 +125,12 @@ TEST(HostSafety, BadRequestGetsItsErrorAndTheProviderWorksAsBefore) {
     const TempKey key(kUninstall64 + L"A", {{L"DisplayName", L"A"}, {L"Publisher", L"Fixture"}});
     const TempService service(L"HoxA", L"Fixture", L"a.exe");
     const std::string collectWith = R"({"command": "collect_data", "parameters": )";
+    const std::pair<std::string, std::string> tooDeep = {
+        R"({"init": )" + std::string(50000, '[') + std::string(50000, ']') + "}",
+        "Hox::InvalidArgumentException 400: JSON text is nested too deeply"};
     const std::pair<std::string, std::string> commands[] = {
         {"", kParseError},
+        tooDeep,
         {"\"\xFF\"", kParseError},
         {"{}", kSchemaFailure + "command: At  of {} - "},
         {R"({"command": 1})", kSchemaFailure + "command: At /command of 1 - "},
@@ -137,12 +141,14 @@ TEST(HostSafety, BadRequestGetsItsErrorAndTheProviderWorksAsBefore) {
     };
     const std::pair<std::string, std::string> configs[] = {
         {"", kParseError},
+        tooDeep,
         {"[]", kNotAnObject},
         {R"({"init": {"a": 1}})", kSchemaFailure + "Provider init for Node1 : "},
         {R"({"children": [{}]})", kWrongType},
     };
     const std::pair<std::string, std::string> settings[] = {
         {"", kParseError},
+        tooDeep,
         {"{}", "Hox::InvalidArgumentException 400: Invalid event settings"},
         {R"({"body": {"TriggerSampling": {"SamplingInterval": null}}})", kWrongType},
     };
