@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <system_error>
 
 #include "framework/event_settings.h"
 #include "framework/exceptions.h"
 #include "framework/generic_events.h"
 #include "framework/json_helpers.h"
-#include "framework/sampler.h"
+#include "framework/sampler_set.h"
 #include "framework/schemas/json_validator.h"
 #include "framework/schemas/schema_registry.h"
 
@@ -34,7 +33,8 @@ ProviderDelegate::ProviderDelegate(IFramework* framework, const ProviderSchemaMa
                                    const std::string& config, const std::string& capabilities)
     : framework_(framework),
       config_(ParseDocument(config)),
-      capabilities_(json::parse(capabilities)) {
+      capabilities_(json::parse(capabilities)),
+      samplingThreads_(std::make_shared<SamplerSet>()) {
     if (!framework_) throw ProviderException("Framework pointer is null", kProviderErrorCode);
 
     if (capabilities_.empty()) capabilities_ = json::parse(DefaultCapabilitiesDocument);
@@ -152,49 +152,17 @@ bool ProviderDelegate::IsGenericEvent(const std::string& event) const {
 }
 
 void ProviderDelegate::StartSamplingThread(const std::string& event, std::int32_t interval) {
-    // Another registration of the event may get in between the stop and the lock.
-    for (;;) {
-        StopSamplingThread(event);
-        const std::lock_guard lock(mutex_);
-        if (samplingEnded_) return;
-        std::shared_ptr<Sampler>& sampler = samplingThreads_[event];
-        if (sampler) continue;
-        sampler = Sampler::Start(
-            *framework_, [this, event] { return BuildSamplingNotice(event); },
-            std::chrono::milliseconds(interval));
-        return;
-    }
+    samplingThreads_->Start(
+        event, *framework_, [this, event] { return BuildSamplingNotice(event); },
+        std::chrono::milliseconds(interval));
 }
 
 void ProviderDelegate::StopSamplingThread(const std::string& event) {
-    std::unique_lock lock(mutex_);
-    const std::shared_ptr<Sampler> sampler = samplingThreads_[event];
-    if (!sampler) return;
-    lock.unlock();
-
-    sampler->Stop();
-    if (!sampler->Join()) {
-        // The thread ends after its notice, and the event's next stop joins it.
-        throw std::system_error(std::make_error_code(std::errc::resource_deadlock_would_occur));
-    }
-
-    lock.lock();
-    if (samplingThreads_[event] == sampler) samplingThreads_[event].reset();
+    samplingThreads_->Stop(event);
 }
 
 void ProviderDelegate::EndSampling() noexcept {
-    std::map<std::string, std::shared_ptr<Sampler>> samplers;
-    {
-        const std::lock_guard lock(mutex_);
-        samplingEnded_ = true;
-        samplers.swap(samplingThreads_);
-    }
-    for (const auto& [event, sampler] : samplers) {
-        if (sampler) sampler->Stop();
-    }
-    for (const auto& [event, sampler] : samplers) {
-        if (sampler && !sampler->Join()) sampler->JoinLater();
-    }
+    samplingThreads_->End();
 }
 
 std::string ProviderDelegate::BuildSamplingNotice(const std::string& event) {

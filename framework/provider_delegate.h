@@ -14,7 +14,7 @@
 
 namespace Hox {
 
-class Sampler;
+class SamplerSet;
 
 using ProviderSchemaMap = std::map<SchemaKind, std::string>;
 
@@ -80,8 +80,11 @@ private:
     void ValidateInit();
 
     bool IsGenericEvent(const std::string& event) const;
+
+    // The provider may have been destroyed by the time these two return.
     void StartSamplingThread(const std::string& event, std::int32_t interval);
     void StopSamplingThread(const std::string& event);
+
     std::string BuildSamplingNotice(const std::string& event);
 
     IFramework* const framework_;
@@ -95,10 +98,7 @@ private:
     std::map<SchemaKind, nlohmann::json> schemas_;
     std::vector<std::string> genericEvents_;
 
-    // Never held while a thread is joined, since that thread may be in a notice that calls back.
-    std::mutex mutex_;
-    std::map<std::string, std::shared_ptr<Sampler>> samplingThreads_;
-    bool samplingEnded_ = false;
+    const std::shared_ptr<SamplerSet> samplingThreads_;
 };
 
 }  // namespace Hox

@@ -36,7 +36,8 @@ public:
     virtual void SetValue(const std::string& path, bool value) = 0;
 
     // Both wait for the event's running sampling thread. From inside a notice of that same event
-    // they end its sampling and raise std::system_error (resource_deadlock_would_occur).
+    // they end its sampling and raise std::system_error with the value EDEADLK. Compare the value
+    // alone: the error category is the module's own.
     virtual void RegisterForEvent(const std::string& event, void* unread1, void* unread2,
                                   const std::string& settings) = 0;
     virtual void UnregisterForEvent(const std::string& event) = 0;

@@ -19,7 +19,7 @@ using valijson::adapters::NlohmannJsonAdapter;
 
 std::string DescribeFailure(const json& instance, valijson::ValidationResults& results) {
     // The first error is the innermost. The schema `false` fails without one.
-    valijson::ValidationResults::Error error{{"<root>"}, "No value is allowed by the schema."};
+    valijson::ValidationResults::Error error{{"<root>"}, "Value does not satisfy the schema."};
     results.popError(error);
 
     // The context is "<root>", then an unescaped "[token]" for each step.

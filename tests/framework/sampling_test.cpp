@@ -173,19 +173,23 @@ TEST_F(Sampling, NoticeMayCallBackWhileAnotherThreadStopsItsSampler) {
     }
 }
 
-TEST_F(Sampling, NoticesThatStopEachOtherDoNotDeadlock) {
-    Counter done;
-    std::atomic<int> refused = 0;
-    framework.onSample = [&](const std::string& event, int) {
+TEST_F(Sampling, NoticesThatStopEachOtherNeitherDeadlockNorTripOverALastRelease) {
+    Counter registered, ended;
+    framework.onSample = [&, &target = *provider](const std::string& event, int) {
+        CountThreadEnd(ended);
+        registered.WaitFor(1);
         framework.samples.WaitFor(2);
-        const char* other = event == "A" ? "B" : "A";
-        refused += Failure([&] { provider->UnregisterForEvent(other); }) == kDeadlock;
-        done.Increment();
+        // The later of the two is refused, while the earlier is still waiting inside the provider.
+        if (Failure([&] { StartSampling(target, event == "A" ? "B" : "A"); }) == kDeadlock) {
+            provider.reset();
+        }
     };
     StartSampling(*provider, "A");
     StartSampling(*provider, "B");
-    done.WaitFor(2);
-    EXPECT_EQ(refused, 1);
+    registered.Increment();
+    ended.WaitFor(2);
+    EXPECT_EQ(provider, nullptr);
+    EXPECT_EQ(framework.samples.Value(), 2);
 }
 
 TEST_F(Sampling, LastReleaseMayComeFromInsideANotice) {
