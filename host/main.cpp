@@ -5,6 +5,7 @@
 #include <io.h>
 
 #include <iostream>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -112,14 +113,17 @@ bool Run(const std::vector<std::string>& arguments) {
         std::cout << kUsage;
         return true;
     }
-    bool succeeded = false;
-    Attempt("hox-host", [&] {
-        const ProviderModule module(ModulePath());
-        succeeded = arguments.size() > 1
-                        ? RunCommands(module, arguments[0], std::span(arguments).subspan(1))
-                        : Collect(module, arguments.empty() ? ProviderClasses(module) : arguments);
-    });
-    return succeeded;
+    std::optional<ProviderModule> module;
+    if (!Attempt("hox-host", [&] { module.emplace(ModulePath()); })) return false;
+
+    if (arguments.size() > 1) {
+        return RunCommands(*module, arguments[0], std::span(arguments).subspan(1));
+    }
+    std::vector<std::string> classes = arguments;
+    if (classes.empty() && !Attempt("hox-host", [&] { classes = ProviderClasses(*module); })) {
+        return false;
+    }
+    return Collect(*module, classes);
 }
 
 std::string ToUtf8(const wchar_t* text) {

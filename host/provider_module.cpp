@@ -30,7 +30,11 @@ ProviderModule::ProviderModule(const std::wstring& path)
         throw Hox::HoxException("The provider module has another API revision",
                                 ERROR_REVISION_MISMATCH);
     }
-    api_ = {create(), destroy};
+    try {
+        api_ = {create(), destroy};
+    } catch (const std::exception& error) {
+        throw std::runtime_error(error.what());  // The module's own must not outlive the module.
+    }
 }
 
 std::string ProviderModule::Manifest() const {
