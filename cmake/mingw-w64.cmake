@@ -10,4 +10,4 @@ set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 # crash for a pass.
 get_filename_component(wine_prefix "${CMAKE_CURRENT_LIST_DIR}/../build/wine" ABSOLUTE)
 set(CMAKE_CROSSCOMPILING_EMULATOR env "WINEPREFIX=${wine_prefix}"
-    WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe,winedbg.exe= wine)
+    WINEDLLOVERRIDES=mscoree,mshtml,explorer.exe,winemenubuilder.exe,winedbg.exe= wine)

@@ -43,9 +43,9 @@ build() {
 start_wine() {
     export WINEPREFIX=$root/build/wine WINEARCH=win64 WINEDEBUG=-all
     # With its debugger, Wine lets a program that crashes exit with 0.
-    export WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe,winedbg.exe=
+    export WINEDLLOVERRIDES=mscoree,mshtml,explorer.exe,winemenubuilder.exe,winedbg.exe=
     # Wine decodes arguments and file names by the locale.
-    [[ ${LC_ALL:-${LC_CTYPE:-${LANG:-}}} =~ [Uu][Tt][Ff]-?8 ]] || export LC_ALL=C.UTF-8
+    [[ $(locale charmap 2>&1) == UTF-8 ]] || export LC_ALL=C.UTF-8
 
     stop_wine
     trap stop_wine EXIT
