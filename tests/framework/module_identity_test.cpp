@@ -71,6 +71,7 @@ TEST(ModuleIdentity, UnreadablePathRaisesAndALeftoverErrorDoesNot) {
         SetLastError(ERROR_FILE_NOT_FOUND);
         return found;
     });
+    ASSERT_EQ(Failure(properties), kNoFailure);
     const json body = json::parse(properties())["body"];
     EXPECT_EQ(body["filename"], "InventoryProviders.dll");
     EXPECT_EQ(body["product_vendor"], "Vestra Corp");
