@@ -88,6 +88,7 @@ std::string FillInWindowsFolder(const std::string& path, const std::string& syst
 std::string NormalizeImagePath(const std::string& imagePath, const std::string& systemRoot) {
     std::string path = FillInWindowsFolder(CutAfterExtension(imagePath), systemRoot);
     ReplaceAll(path, "\"", "");
+    ReplaceAll(path, R"(\??\UNC\)", R"(\\)");
     ReplaceAll(path, kNtPathPrefix, "");
     return path;
 }

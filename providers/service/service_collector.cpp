@@ -21,6 +21,7 @@ using ServiceHandle = UniqueHandle<SC_HANDLE, CloseServiceHandle>;
 
 constexpr DWORD kEveryServiceType = 0x3FF;
 constexpr DWORD kEnumerationSlack = 48;
+constexpr DWORD kEnumerationPageSize = 256 * 1024;  // The documented limit for one call.
 
 struct Replacement {
     std::string_view symbol;
@@ -136,8 +137,12 @@ CollectorStatus get_service_statuses(std::vector<ServiceRecord>& records, std::s
         return CollectorStatus::SystemFailure;
     }
 
-    for (;;) {
-        const DWORD size = needed + kEnumerationSlack;
+    for (DWORD size = 0;;) {
+        // Ask for more than a page only when a whole page brought nothing.
+        const bool pageTooSmall = size >= kEnumerationPageSize && count == 0;
+        size = needed + kEnumerationSlack;
+        if (!pageTooSmall) size = std::min(size, kEnumerationPageSize);
+
         const OsBuffer buffer = AllocateZeroed(size);
         if (!buffer) {
             errorText += "EnumServicesStatusEx os_malloc;";

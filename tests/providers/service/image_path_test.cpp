@@ -28,6 +28,7 @@ TEST(ImagePath, IsTheFileThatTheCommandLineStarts) {
         {R"(D:\Windows\System32\a.exe)", R"(D:\Windows\System32\a.exe)"},
         {R"(\??\d:\SystemRoot\a.sys)", R"(d:\SystemRoot\a.sys)"},
         {R"("\\server\System32\a.exe")", R"(\\server\System32\a.exe)"},
+        {R"(\??\UNC\server\System32\a.sys)", R"(\\server\System32\a.sys)"},
         {R"(%ProgramFiles%\System32\a.exe)", R"(%ProgramFiles%\System32\a.exe)"},
         {R"("%SystemRoot%System32.exe")", R"(%SystemRoot%System32.exe)"},
         {R"(\SystemRoot.sys)", R"(\SystemRoot.sys)"},

@@ -100,6 +100,24 @@ TEST_F(ServiceProvider, EnumerationIsResumedUntilTheListIsComplete) {
                     "Continue pending", "Pause pending", "Paused", "Unknown"}));
 }
 
+TEST_F(ServiceProvider, LongListIsAskedForInPagesUnlessAPageBringsNothing) {
+    constexpr DWORD kPage = 256 * 1024;
+    const auto paged = EnumerateOneByOne(9, ERROR_SUCCESS);
+    for (const bool wantsPages : {true, false}) {
+        const auto picky = REDIRECT(
+            module, EnumServicesStatusExA,
+            [=](auto real, auto manager, auto level, auto type, auto state, BYTE* buffer,
+                DWORD size, DWORD* needed, auto... rest) {
+                const DWORD accepted = (size <= kPage) == wantsPages ? size : 0;
+                const BOOL complete = real(manager, level, type, state, accepted ? buffer : nullptr,
+                                           accepted, needed, rest...);
+                *needed = 2 * kPage;
+                return complete;
+            });
+        EXPECT_EQ(CollectFixtures().size(), 9u) << wantsPages;
+    }
+}
+
 TEST_F(ServiceProvider, EnumerationThatBreaksOffStallsOrMatchesNothingGivesNoData) {
     for (const DWORD error : {ERROR_ACCESS_DENIED, ERROR_MORE_DATA}) {
         const auto paged = EnumerateOneByOne(3, error);
