@@ -132,6 +132,12 @@ void Split(std::string_view text, char delimiter, std::vector<std::string>& piec
     }
 }
 
+std::string_view TakeEntry(std::string_view& list) {
+    const std::string_view entry = list.substr(0, list.find('\0'));
+    list.remove_prefix(std::min(entry.size() + 1, list.size()));
+    return entry;
+}
+
 void TrimLeft(std::string& text) {
     text.erase(0, text.find_first_not_of(kWhitespace));
 }

@@ -34,6 +34,10 @@ std::string ToLower(std::string_view text);
 // Appends the pieces. A delimiter at the very end adds no empty piece.
 void Split(std::string_view text, char delimiter, std::vector<std::string>& pieces);
 
+// Removes the first zero-terminated entry from the list and returns it. Its terminator may be
+// missing.
+std::string_view TakeEntry(std::string_view& list);
+
 void TrimLeft(std::string& text);
 void TrimRight(std::string& text);
 void TrimString(std::string& text);

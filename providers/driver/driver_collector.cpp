@@ -60,11 +60,10 @@ std::string JoinEntries(std::wstring_view list) {
 bool FormatLocalDate(const FILETIME& utc, std::string& text) {
     FILETIME local;
     SYSTEMTIME date;
-    if (!FileTimeToLocalFileTime(&utc, &local) || !FileTimeToSystemTime(&local, &date))
+    if (!FileTimeToLocalFileTime(&utc, &local) || !FileTimeToSystemTime(&local, &date)) {
         return false;
-    char formatted[16];
-    os_sprintf(formatted, sizeof formatted, "%d-%02d-%02d", date.wYear, date.wMonth, date.wDay);
-    text = formatted;
+    }
+    text = FormatNumbers("%d-%02d-%02d", date.wYear, date.wMonth, date.wDay);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/ansi_text.h"
+#include "providers/common/string_utils.h"
 
 namespace Hox {
 namespace {
@@ -30,13 +31,6 @@ bool ReadSubkeyName(const RegContext& context, DWORD index, char* buffer, DWORD 
     os_memset(buffer, capacity, 0, capacity);
     return RegEnumKeyExA(context.rootKey.get(), index, buffer, &capacity, nullptr, nullptr, nullptr,
                          nullptr) == ERROR_SUCCESS;
-}
-
-// Removes the first entry from the data and returns it. Its terminator may be missing.
-std::string_view TakeEntry(std::string_view& data) {
-    const std::string_view entry = data.substr(0, data.find('\0'));
-    data.remove_prefix(std::min(entry.size() + 1, data.size()));
-    return entry;
 }
 
 }  // namespace

@@ -66,13 +66,6 @@ constexpr const char* kWakeUpTypeNames[] = {
     "LAN Remote", "Power Switch", "PCI PME#", "AC Power Restored",
 };
 
-template <typename... Numbers>
-std::string Format(const char* format, Numbers... numbers) {
-    char text[16];
-    os_sprintf(text, sizeof text, format, static_cast<unsigned>(numbers)...);
-    return text;
-}
-
 void DecodeHeaderAndStrings(const SmbiosRecord& record, std::span<const StringField> fields,
                             SmbiosValueMap& values) {
     values["Type"] = std::to_string(record.Type());
@@ -90,7 +83,7 @@ std::string UuidText(const SmbiosRecord& system) {
     const bool present = system.formatted.size() >= kEnd;
     std::string text;
     for (std::size_t offset = kStart; offset < kEnd; ++offset) {
-        text += Format(offset == kStart ? "%x" : " %x", present ? system.Byte(offset) : 0);
+        text += FormatNumbers(offset == kStart ? "%x" : " %x", present ? system.Byte(offset) : 0);
     }
     return text;
 }
@@ -148,7 +141,7 @@ void BIOSTableDefLib::DecodeSystem(const SmbiosRecord& record, SmbiosValueMap& v
 void BIOSTableDefLib::DecodeBaseboard(const SmbiosRecord& record, SmbiosValueMap& values) {
     DecodeHeaderAndStrings(record, kBaseboardStrings, values);
     values["Feature Flag"] = FeatureFlagsText(record.Byte(0x09));
-    values["Chassis Handle"] = Format("%08Xh", record.Word(0x0B));
+    values["Chassis Handle"] = FormatNumbers("%08Xh", record.Word(0x0B));
     values["Board Type"] = BoardTypeText(record.Byte(0x0D));
 }
 
@@ -172,8 +165,8 @@ void BIOSTableDefLib::DecodeFirmwareVersions(const SmbiosRecord& record, SmbiosV
          at += FirmwareVersionEntry::kSize) {
         const FirmwareVersionEntry entry = ReadEntry(record, at);
         const std::string text = GetStructureString(record.strings, entry.versionString);
-        const std::string numeric = Format("%02x.%02x.%02x.%04x", entry.numbers[0],
-                                           entry.numbers[1], entry.numbers[2], entry.build);
+        const std::string numeric = FormatNumbers("%02x.%02x.%02x.%04x", entry.numbers[0],
+                                                  entry.numbers[1], entry.numbers[2], entry.build);
         const bool placeholder = numeric == "ff.ff.ff.ffff" || numeric == "00.00.00.0000";
         values[GetStructureString(record.strings, entry.nameString)] =
             placeholder && !text.empty() ? text : numeric;

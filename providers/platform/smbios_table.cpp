@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <new>
 
+#include "providers/common/string_utils.h"
+
 namespace Hox {
 namespace {
 
@@ -41,9 +43,8 @@ int BIOSInfoLib::BuildRecord(Bytes formatted, Bytes strings, SmbiosRecordList& r
 std::optional<std::string_view> BIOSInfoLib::GetRecordString(std::string_view strings,
                                                              std::uint8_t number) {
     for (unsigned current = 1; current <= number && !strings.empty(); ++current) {
-        const std::string_view text = strings.substr(0, strings.find('\0'));
+        const std::string_view text = TakeEntry(strings);
         if (current == number && !text.empty()) return text;
-        strings.remove_prefix(std::min(text.size() + 1, strings.size()));
     }
     return std::nullopt;
 }

@@ -58,13 +58,16 @@ char* JoinArray(WMISession& session, SAFEARRAY* array, char* (*toString)(WMISess
     }
     const UniqueHandle<SAFEARRAY*, SafeArrayUnaccessData> access{array};
 
-    std::optional<std::string> joined;
+    std::string joined;
+    bool hasPiece = false;  // An empty piece counts.
     for (const Element element : std::span(static_cast<Element*>(data), 1LL + upper - lower)) {
         const OsBuffer text{toString(session, element)};
         if (!text) continue;
-        (joined ? * joined += "; " : joined.emplace()) += text.get();
+        if (hasPiece) joined += "; ";
+        joined += text.get();
+        hasPiece = true;
     }
-    return joined ? Duplicate(*joined) : nullptr;
+    return hasPiece ? Duplicate(joined) : nullptr;
 }
 
 char* VariantToString(WMISession& session, const VARIANT& value) {
