@@ -173,7 +173,22 @@ TEST_F(Sampling, NoticeMayCallBackWhileAnotherThreadStopsItsSampler) {
     }
 }
 
-TEST_F(Sampling, NoticesThatStopEachOtherNeitherDeadlockNorTripOverALastRelease) {
+TEST_F(Sampling, NoticesThatUnregisterEachOtherDoNotDeadlock) {
+    Counter done;
+    std::atomic<int> refused = 0;
+    framework.onSample = [&](const std::string& event, int) {
+        framework.samples.WaitFor(2);
+        const char* other = event == "A" ? "B" : "A";
+        refused += Failure([&] { provider->UnregisterForEvent(other); }) == kDeadlock;
+        done.Increment();
+    };
+    StartSampling(*provider, "A");
+    StartSampling(*provider, "B");
+    done.WaitFor(2);
+    EXPECT_EQ(refused, 1);
+}
+
+TEST_F(Sampling, NoticeThatWaitsForAnotherSurvivesThatOnesLastRelease) {
     Counter registered, ended;
     framework.onSample = [&, &target = *provider](const std::string& event, int) {
         CountThreadEnd(ended);

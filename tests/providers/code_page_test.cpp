@@ -18,11 +18,10 @@ protected:
 
     // Their bytes are those of marks and delimiters elsewhere: 0xC2 in 1251, and in 932 the second
     // bytes "\", "|", "{", "}", 0x96, 0x99, 0xAE and 0x92.
-    const std::wstring word = std::map<UINT, std::wstring>{
-        {1252, L"Müller€"},
-        {1251, L"Волга"},
-        {932,
-         L"ソポボマ亜沫迭属鋳ﾂ"}}.at(GetACP());
+    const std::wstring word =
+        std::map<UINT, std::wstring>{
+            {1252, L"Müller€"}, {1251, L"Волга"}, {932, L"ソポボマ亜沫迭等属鋳ﾂ"}}
+            .at(GetACP());
     const std::string utf8 = Utf8(word);
     const LoadedModule module;
     RecordingFramework framework;

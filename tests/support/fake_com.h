@@ -28,11 +28,11 @@ public:
 
     FakeObject* On(int slot, std::string name, Method method);
 
-    // A method that stores what make() returns through one of its arguments.
+    // A method that stores what make() returns through its first argument.
     template <typename Make>
-    FakeObject* Gives(int slot, std::string name, Make make, int argument = 0) {
+    FakeObject* Gives(int slot, std::string name, Make make) {
         return On(slot, std::move(name), [=](const Arguments& arguments) {
-            *static_cast<decltype(make())*>(arguments[argument]) = make();
+            *static_cast<decltype(make())*>(arguments[0]) = make();
             return S_OK;
         });
     }

@@ -28,6 +28,11 @@ protected:
 
     json Document() { return json::parse(provider->GetData("")); }
 
+    // Only the entries that the test made, which all hold the word "Fixture".
+    json CollectFixtures(const Texts& blocked = {}) {
+        return Collect(*provider, {"fixture"}, blocked);
+    }
+
     const LoadedModule module;
     RecordingFramework framework;
     ProviderPtr provider;

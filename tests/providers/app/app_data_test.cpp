@@ -6,10 +6,6 @@ namespace {
 class AppProvider : public ProviderTest {
 protected:
     AppProvider() : ProviderTest("Vestra.Dxa.App") {}
-
-    json CollectFixtures(const Texts& blocked = {}) {
-        return Collect(*provider, {"fixture"}, blocked);
-    }
 };
 
 TEST_F(AppProvider, ListsBothRegistryViewsAndThenThePackages) {

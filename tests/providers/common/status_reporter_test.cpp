@@ -38,7 +38,7 @@ TEST(StatusReporter, SummariesAreNeverCut) {
     }
 }
 
-#ifndef _WIN32  // MinGW's vsnprintf refuses nothing.
+#ifndef _WIN32  // Relies on glibc refusing to convert a lone surrogate.
 TEST(StatusReporter, FormatThatCannotBeAppliedIsSaidToBeInvalid) {
     const StatusFormat formats[] = {{1, "%ls"}};
     EXPECT_EQ(StatusReporter(formats).AddError(1, L"\xD800")->GetSummary(),

@@ -23,7 +23,6 @@ TEST_F(Registry, ValuesAreReadUpToTheirTerminatorOrTheirSize) {
         std::wstring_view data;
         const char* text;
     } cases[] = {
-        // The longest comes first, and leaves its bytes in the buffer for the others to overrun.
         {"a", REG_SZ, L"unterminated and long", "unterminated and long"},
         {"b", REG_MULTI_SZ, L"x\0y"sv, "x y "},
         {"c", REG_MULTI_SZ, L"x\0ü\0\0z\0\0"sv, "x ü "},

@@ -9,10 +9,6 @@ class ServiceProvider : public ProviderTest {
 protected:
     ServiceProvider() : ProviderTest("Vestra.Dxa.Service") {}
 
-    json CollectFixtures(const Texts& blocked = {}) {
-        return Collect(*provider, {"fixture"}, blocked);
-    }
-
     // Wine hands out the whole list or nothing. This gives one service a call, in states 0 to 8,
     // until it has given `available`; then it fails with the error.
     Redirection EnumerateOneByOne(DWORD available, DWORD error) {
