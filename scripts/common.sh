@@ -54,8 +54,9 @@ start_wine() {
         rm -rf "$WINEPREFIX"
     fi
     mkdir -p "$WINEPREFIX"
-    # Wine's background processes would hold the lock and the caller's pipes open.
-    if ! { wineserver -p && wine wineboot -i; } </dev/null >build/wine.log 2>&1 9>&-; then
+    # The first program boots the prefix; wineboot would do it again and start a second service
+    # manager. Wine's background processes would hold the lock and the caller's pipes open.
+    if ! { wineserver -p && wine cmd /c exit; } </dev/null >build/wine.log 2>&1 9>&-; then
         cat build/wine.log >&2
         return 1
     fi
