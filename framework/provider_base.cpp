@@ -63,13 +63,15 @@ ProviderBase::~ProviderBase() {
 }
 
 std::uint32_t ProviderBase::AddRef() {
-    return ++references_;
+    return static_cast<std::uint32_t>(++references_);
 }
 
 std::uint32_t ProviderBase::Release() {
-    const std::uint32_t remaining = --references_;
-    if (remaining == 0) delete this;
-    return remaining;
+    std::uint64_t before = references_;
+    while (!references_.compare_exchange_weak(before, before == 1 ? kBeingDestroyed : before - 1)) {
+    }
+    if (before == 1) delete this;
+    return static_cast<std::uint32_t>(before - 1);
 }
 
 std::string ProviderBase::GetModuleProperties() {

@@ -57,7 +57,11 @@ private:
     void SetCheckedValue(const std::string& path, const Value& value);
 
     const std::unique_ptr<ProviderDelegate> delegate_;
-    std::atomic<std::uint32_t> references_ = 0;
+
+    // The count, in the low half. The last Release leaves kBeingDestroyed in its place, since the
+    // notices that it waits for may still take and drop references.
+    static constexpr std::uint64_t kBeingDestroyed = std::uint64_t{1} << 32;
+    std::atomic<std::uint64_t> references_ = 0;
 };
 
 }  // namespace Hox

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <pthread.h>
+
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +20,12 @@ namespace Hox {
 class SamplerSet;
 
 using ProviderSchemaMap = std::map<SchemaKind, std::string>;
+
+// MinGW never destroys a std::recursive_mutex, and one that was ever waited for holds a handle.
+struct RecursiveMutex : std::recursive_mutex {
+    static_assert(std::is_trivially_destructible_v<std::recursive_mutex>);
+    ~RecursiveMutex() { pthread_mutex_destroy(native_handle()); }
+};
 
 // A writable reference to a data document, which is locked for as long as this lives. The lock is
 // recursive. Don't call the host while holding one.
@@ -89,7 +98,7 @@ private:
 
     IFramework* const framework_;
 
-    std::recursive_mutex namespaceMutex_;
+    RecursiveMutex namespaceMutex_;
     nlohmann::json namespace_;
 
     // Fixed once the provider is constructed.

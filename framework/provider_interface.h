@@ -17,7 +17,8 @@ enum class MarshalResult : std::uint32_t { Copied = 0, NullPointer = 2, BufferTo
 class IProvider {
 public:
     // Both return the new count, which starts at 0. The last Release waits for the provider's
-    // sampling threads, so don't hold a lock that SendEvent needs.
+    // sampling threads, so don't hold a lock that SendEvent needs. A reference that a notice takes
+    // meanwhile is good only until that notice returns.
     virtual std::uint32_t AddRef() = 0;
     virtual std::uint32_t Release() = 0;
 

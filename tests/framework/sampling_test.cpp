@@ -223,5 +223,23 @@ TEST_F(Sampling, LastReleaseMayComeFromInsideANotice) {
     EXPECT_EQ(provider, nullptr);
 }
 
+TEST_F(Sampling, NoticeMayHoldTheProviderWhileTheLastReleaseWaitsForIt) {
+    Counter stopped, destroyed;
+    delegate->onDestroy = [&] { destroyed.Increment(); };
+    framework.onSample = [&, &target = *provider](const std::string& event, int) {
+        // Only the last Release ends B's thread.
+        if (event == "B") return CountThreadEnd(stopped);
+        stopped.WaitFor(1);
+        EXPECT_EQ(target.AddRef(), 1u);
+        EXPECT_EQ(target.Release(), 0u);
+        EXPECT_EQ(destroyed.Value(), 0);
+    };
+    StartSampling(*provider, "A");
+    StartSampling(*provider, "B");
+    framework.samples.WaitFor(2);
+    provider.reset();
+    EXPECT_EQ(destroyed.Value(), 1);
+}
+
 }  // namespace
 }  // namespace Hox::Test

@@ -19,6 +19,16 @@ std::size_t FreeTlsIndexes() {
     return taken.size();
 }
 
+// Wine's GetProcessHandleCount always gives 0.
+int OpenHandles() {
+    int count = 0;
+    for (std::uintptr_t value = 4; value < 0x4000; value += 4) {
+        DWORD flags = 0;
+        count += GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags);
+    }
+    return count;
+}
+
 // Wine's own WMI corrupts its memory when two threads query one class at once.
 Redirection ThreadSafeWmi(HMODULE module) {
     return FakeWmi(module, L"Win32_OperatingSystem",
@@ -90,6 +100,35 @@ TEST(HostSafety, ModuleIsLoadedUsedReleasedWhileSamplingAndUnloadedManyTimes) {
         ASSERT_FALSE(IsLoaded());
     }
     EXPECT_GE(FreeTlsIndexes(), indexesBefore);
+}
+
+TEST(HostSafety, ProviderWhoseDocumentWasWaitedForLeavesNoHandle) {
+    const LoadedModule module;
+    const auto useOnce = [&] {
+        Counter collecting, waits;
+        const auto waiting = REDIRECT(module, WaitForSingleObject, [&](auto real, auto... all) {
+            if (collecting.Value() > 0) waits.Increment();
+            return real(all...);
+        });
+        // The first sampler goes on collecting until the second waits for the document.
+        const auto slow = REDIRECT(module, GetUserGeoID, [&](auto real, auto kind) {
+            collecting.Increment();
+            waits.WaitFor(1);
+            return real(kind);
+        });
+        RecordingFramework framework;
+        const ProviderPtr provider = module.Create(framework, "Vestra.Dxa.SystemInfo");
+        StartSampling(*provider, "TimeZone");
+        collecting.WaitFor(1);
+        StartSampling(*provider, "CountryCode");
+        framework.samples.WaitFor(2);
+    };
+
+    useOnce();
+    const int before = OpenHandles();
+    for (int round = 0; round < 30; ++round) useOnce();
+    // The thread library's own few locks each take a handle when they are first waited for.
+    EXPECT_LT(OpenHandles() - before, 10);
 }
 
 TEST(HostSafety, ModuleMayBeFreedWhileTheNoticeThatReleasedItsLastProviderStillRuns) {
