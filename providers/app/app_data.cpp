@@ -30,13 +30,15 @@ void InstalledAppsToJson(std::vector<InstalledAppRecord> records, json& target) 
         if (!IsAvailable(record.name)) continue;
         for (std::string& fileName : record.fileNames) NormalizeDisplayName(fileName);
 
-        json& object = target.emplace_back();
+        // Appended only when whole: the document outlives a failed allocation.
+        json object = json::object();
         SetStringOrNull(object["Name"], record.name);
         SetStringOrNull(object["Manufacturer"], record.manufacturer);
         SetStringOrNull(object["Version"], record.version);
         SetStringOrNull(object["UUID"], record.uuid);
         SetStringOrNull(object["FileNames"], JoinAvailable(record.fileNames));
         object["FileNamesList"] = record.fileNames;
+        target.push_back(std::move(object));
     }
 }
 

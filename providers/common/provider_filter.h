@@ -16,6 +16,7 @@ public:
     void ClearBlocked() { blocked_.clear(); }
 
     void AddManufacturer(const std::string& name) { manufacturers_.push_back(name); }
+    bool HasManufacturers() const { return !manufacturers_.empty(); }
     void ClearManufacturers() { manufacturers_.clear(); }
 
     // "NA" for a blocked property, which is then not read at all; otherwise what read() gives.

@@ -12,8 +12,8 @@ constexpr std::string_view kWhitespace = " \t\n\v\f\r";
 
 // What NormalizeDisplayName drops. The first match counts, so the bare parentheses come last.
 constexpr std::string_view kDisplayNameNoise[] = {
-    "(c)",    "(C)",    "(r)",      "(R)",      "(tm)",   "(TM)", "\u2122", "\u2013",
-    "\u00AE", "\u00A9", "\xC2\x92", "\xC2\x99", "\u00C2", "(",    ")"};
+    "(c)",    "(C)",    "(r)",    "(R)",      "(tm)",     "(TM)", "\u2122",
+    "\u2013", "\u00AE", "\u00A9", "\xC2\x92", "\xC2\x99", "(",    ")"};
 
 constexpr char32_t kHighSurrogate = 0xD800;
 constexpr char32_t kLowSurrogate = 0xDC00;
@@ -60,6 +60,10 @@ bool IsWhitespace(char character) {
     return kWhitespace.find(character) != npos;
 }
 
+bool IsLetter(char character) {
+    return LowerCase(character) >= 'a' && LowerCase(character) <= 'z';
+}
+
 void ReplaceAll(std::string& text, std::string_view search, std::string_view replacement) {
     if (search.empty()) return;
     for (auto at = text.find(search); at != npos; at = text.find(search, at + replacement.size())) {
@@ -95,6 +99,12 @@ std::string ExtractBetween(std::string_view text, std::string_view start, std::s
     return length == npos ? std::string() : std::string(rest.substr(0, length));
 }
 
+bool StartsWithStrayLeadByte(std::string_view text) {
+    if (!text.starts_with(kStrayLeadByte)) return false;
+    text.remove_prefix(kStrayLeadByte.size());
+    return text.empty() || !IsLetter(text[0]);
+}
+
 std::string& NormalizeDisplayName(std::string& text) {
     TrimLeft(text);
     std::string clean;
@@ -105,6 +115,10 @@ std::string& NormalizeDisplayName(std::string& text) {
         });
         if (noise != std::end(kDisplayNameNoise)) {
             rest.remove_prefix(noise->size());
+            continue;
+        }
+        if (StartsWithStrayLeadByte(rest)) {
+            rest.remove_prefix(kStrayLeadByte.size());
             continue;
         }
         if (IsWhitespace(rest[0])) {

@@ -12,6 +12,7 @@ namespace Hox {
 inline constexpr std::string_view kNtPathPrefix = R"(\??\)";
 
 bool IsWhitespace(char character);
+bool IsLetter(char character);
 
 void ReplaceAll(std::string& text, std::string_view search, std::string_view replacement);
 
@@ -25,6 +26,12 @@ bool EndsWithIgnoreCase(std::string_view text, std::string_view suffix);
 // Without wholeStart the start delimiter counts as one character.
 std::string ExtractBetween(std::string_view text, std::string_view start, std::string_view end,
                            bool lastEnd = false, bool wholeStart = false);
+
+// What is left of a mark's first UTF-8 byte when a text was read as Windows-1252.
+inline constexpr std::string_view kStrayLeadByte = "\u00C2";
+
+// False when an ASCII letter follows, since it is then a letter of a real word.
+bool StartsWithStrayLeadByte(std::string_view text);
 
 // Removes parentheses, trade mark and copyright signs and en dashes, and collapses whitespace.
 std::string& NormalizeDisplayName(std::string& text);

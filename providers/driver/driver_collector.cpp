@@ -112,6 +112,16 @@ std::string GetFileNameOfPath(const std::string& path) {
     return path.find(':') == 1 ? path.substr(2) : path;
 }
 
+// Services spell one file's path in different ways, but paths that differ only in letter case or
+// prefix needn't lead to one file. They share a key only when both are seen to.
+std::string ImageKey(const std::string& path) {
+    const auto file = FileExists(path) ? DiskFile::Open(path) : std::nullopt;
+    const auto id = file ? file->Id() : std::nullopt;
+    if (!id) return '|' + path;
+    const std::size_t start = path.starts_with(kNtPathPrefix) ? kNtPathPrefix.size() : 0;
+    return *id + '|' + ToLower(path.substr(start));
+}
+
 // No such hash is computed, and hosts rely on its being null either way.
 void SetPublishedInfNameSha256(DriverRecord& record, const ProviderFilter& filter) {
     if (!filter.IsBlocked("PublishedInfNameSha256")) record.publishedInfNameSha256 = kNotAvailable;
@@ -195,9 +205,7 @@ void DriverCollector::CollectFileProperties(
 
 const FileProperty& DriverCollector::HashOnce(const std::string& path, const ProviderFilter& filter,
                                               const HashUtils& hashUtils) {
-    // Services spell one file's path in different ways.
-    const std::size_t start = path.starts_with(kNtPathPrefix) ? kNtPathPrefix.size() : 0;
-    const auto [entry, isNew] = hashedFiles_.try_emplace(ToLower(path.substr(start)));
+    const auto [entry, isNew] = hashedFiles_.try_emplace(ImageKey(path));
     FileProperty& file = entry->second;
     if (isNew && IsAvailable(path) && FileExists(path)) {
         if (!filter.IsBlocked("PE256")) hashUtils.GetPE256(file.pe256, path);

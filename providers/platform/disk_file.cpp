@@ -39,6 +39,14 @@ std::optional<DiskFile> DiskFile::Open(const std::string& path) {
     return file;
 }
 
+std::optional<std::string> DiskFile::Id() const {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(handle_.get(), &info)) return std::nullopt;
+    const std::uint64_t number = std::uint64_t{info.nFileIndexHigh} << 32 | info.nFileIndexLow;
+    if (number == 0 || number == UINT64_MAX) return std::nullopt;
+    return std::to_string(info.dwVolumeSerialNumber) + '-' + std::to_string(number);
+}
+
 bool DiskFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> buffer) const {
     OVERLAPPED position{};
     position.Offset = static_cast<DWORD>(offset);

@@ -24,6 +24,10 @@ public:
 
     std::uint64_t Size() const { return size_; }
 
+    // The volume and the file's number on it; none where the file system gives no numbers. The
+    // streams of one file share it.
+    std::optional<std::string> Id() const;
+
     // Fills the whole buffer, or fails.
     bool ReadAt(std::uint64_t offset, std::span<std::uint8_t> buffer) const;
 

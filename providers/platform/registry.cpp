@@ -8,28 +8,32 @@
 namespace Hox {
 namespace {
 
-RegKey OpenKey(HKEY parent, const char* path) {
+RegKey OpenKey(HKEY parent, const wchar_t* path) {
     HKEY key = nullptr;
-    const LSTATUS status = RegOpenKeyExA(parent, path, 0, KEY_READ | KEY_WOW64_64KEY, &key);
+    const LSTATUS status = RegOpenKeyExW(parent, path, 0, KEY_READ | KEY_WOW64_64KEY, &key);
     return RegKey{status == ERROR_SUCCESS ? key : nullptr};
 }
 
-// The registry measures in UTF-16, and a name or text may take more bytes in the ANSI code page.
+// The registry measures in UTF-16, and a text may take more bytes in the ANSI code page.
 DWORD AnsiCapacity(std::size_t units) {
     return static_cast<DWORD>(std::min<std::size_t>(units * kMaxBytesPerUnit + 1, MAXDWORD));
 }
 
 DWORD NameCapacity(const RegContext& context) {
-    return AnsiCapacity(context.longestSubkeyName);
+    return context.longestSubkeyName + 1;
+}
+
+wchar_t* NameBuffer(const RegContext& context) {
+    return reinterpret_cast<wchar_t*>(context.nameBuffer.get());
 }
 
 DWORD ValueCapacity(const RegContext& context) {
     return AnsiCapacity((std::size_t{context.longestValueData} + 1) / sizeof(wchar_t));
 }
 
-bool ReadSubkeyName(const RegContext& context, DWORD index, char* buffer, DWORD capacity) {
-    os_memset(buffer, capacity, 0, capacity);
-    return RegEnumKeyExA(context.rootKey.get(), index, buffer, &capacity, nullptr, nullptr, nullptr,
+bool ReadSubkeyName(const RegContext& context, DWORD index, wchar_t* buffer, DWORD capacity) {
+    std::fill_n(buffer, capacity, L'\0');
+    return RegEnumKeyExW(context.rootKey.get(), index, buffer, &capacity, nullptr, nullptr, nullptr,
                          nullptr) == ERROR_SUCCESS;
 }
 
@@ -46,7 +50,7 @@ void RegContextFree(RegContext& context) {
 
 CollectorStatus RegInit(RegContext& context, HKEY hive, const char* path) {
     RegClose(context);
-    RegKey key = OpenKey(hive, Utf8ToAnsi(path).c_str());
+    RegKey key = OpenKey(hive, Utf8ToWide(path).c_str());
     if (!key || RegQueryInfoKeyA(key.get(), nullptr, nullptr, nullptr, &context.subkeyCount,
                                  &context.longestSubkeyName, nullptr, &context.valueCount,
                                  &context.longestValueName, &context.longestValueData, nullptr,
@@ -54,7 +58,7 @@ CollectorStatus RegInit(RegContext& context, HKEY hive, const char* path) {
         return CollectorStatus::SystemFailure;
     }
     if (context.longestSubkeyName > 0) {
-        context.nameBuffer = AllocateZeroed(NameCapacity(context));
+        context.nameBuffer = AllocateZeroed(NameCapacity(context) * sizeof(wchar_t));
         if (!context.nameBuffer) return CollectorStatus::AllocationFailure;
     }
     context.rootKey = std::move(key);
@@ -64,20 +68,20 @@ CollectorStatus RegInit(RegContext& context, HKEY hive, const char* path) {
 
 CollectorStatus RegEnumItem(RegContext& context, DWORD index) {
     if (!context.nameBuffer) return CollectorStatus::NothingOpen;
-    return ReadSubkeyName(context, index, context.nameBuffer.get(), NameCapacity(context))
+    return ReadSubkeyName(context, index, NameBuffer(context), NameCapacity(context))
                ? CollectorStatus::Success
                : CollectorStatus::SystemFailure;
 }
 
 std::string RegCurItemName(const RegContext& context) {
-    return context.nameBuffer ? AnsiToUtf8(context.nameBuffer.get()) : std::string();
+    return context.nameBuffer ? WideToUtf8(NameBuffer(context)) : std::string();
 }
 
 CollectorStatus RegOpenCurItem(RegContext& context) {
     context.valueBuffer.reset();
     if (!context.rootKey) return CollectorStatus::NothingOpen;
     if (context.nameBuffer) {
-        context.subkey = OpenKey(context.rootKey.get(), context.nameBuffer.get());
+        context.subkey = OpenKey(context.rootKey.get(), NameBuffer(context));
         context.currentKey = context.subkey.get();
     }
     if (!context.currentKey ||
@@ -129,11 +133,11 @@ CollectorStatus RegCloseCurItem(RegContext& context) {
 
 CollectorStatus RegListSubkeys(RegContext& context, std::vector<std::string>& names) {
     for (DWORD index = 0; index < context.subkeyCount; ++index) {
-        char name[MAX_PATH * kMaxBytesPerUnit];
-        if (!ReadSubkeyName(context, index, name, sizeof name)) {
+        wchar_t name[MAX_PATH];
+        if (!ReadSubkeyName(context, index, name, MAX_PATH)) {
             return CollectorStatus::SystemFailure;
         }
-        names.push_back(AnsiToUtf8(name));
+        names.push_back(WideToUtf8(name));
     }
     return CollectorStatus::Success;
 }

@@ -26,7 +26,7 @@ struct RegContext {
     DWORD valueCount = 0;
     DWORD subkeyCount = 0;
     OsBuffer valueBuffer;
-    OsBuffer nameBuffer;  // The last enumerated name, in the ANSI code page.
+    OsBuffer nameBuffer;  // The last enumerated name, in UTF-16: the code page may not spell it.
     DWORD longestSubkeyName = 0;
     DWORD longestValueName = 0;
     DWORD longestValueData = 0;

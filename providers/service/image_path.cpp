@@ -9,6 +9,7 @@ namespace {
 
 constexpr auto npos = std::string::npos;
 constexpr std::size_t kExtensionLength = 4;
+constexpr std::string_view kNtSharePrefix = R"(\??\UNC\)";
 
 constexpr std::string_view kLeadingRootMarkers[] = {"%systemroot%", "%windir%", R"(\systemroot)",
                                                     "systemroot"};
@@ -78,7 +79,7 @@ std::string FillInWindowsFolder(const std::string& path, const std::string& syst
         return reroot(marker);
     }
     if (FindAny(path, {"System32", "system32"}) != npos && lower.find(R"(c:\windows)") == npos) {
-        return systemRoot + '\\' + path;
+        return systemRoot + '\\' + path.substr(start);
     }
     return path;
 }
@@ -88,9 +89,15 @@ std::string FillInWindowsFolder(const std::string& path, const std::string& syst
 std::string NormalizeImagePath(const std::string& imagePath, const std::string& systemRoot) {
     std::string path = FillInWindowsFolder(CutAfterExtension(imagePath), systemRoot);
     ReplaceAll(path, "\"", "");
-    ReplaceAll(path, R"(\??\UNC\)", R"(\\)");
-    ReplaceAll(path, kNtPathPrefix, "");
+    // Further in, "??" is a folder name that the code page couldn't spell.
+    if (path.starts_with(kNtSharePrefix)) return path.replace(0, kNtSharePrefix.size(), R"(\\)");
+    if (path.starts_with(kNtPathPrefix)) return path.substr(kNtPathPrefix.size());
     return path;
+}
+
+bool IsFullPath(std::string_view path) {
+    return path.starts_with(R"(\\)") ||
+           (!path.empty() && IsLetter(path[0]) && path.substr(1).starts_with(R"(:\)"));
 }
 
 }  // namespace Hox

@@ -33,7 +33,6 @@ constexpr Replacement kRegistered = {"\u00AE", "(R)"};
 constexpr Replacement kTradeMark = {"\u2122", "(TM)"};
 constexpr Replacement kCopyright = {"\u00A9", "(C)"};
 constexpr Replacement kApostrophe = {"\u2019", "'"};
-constexpr Replacement kStrayLeadByte = {"\u00C2", " "};  // UTF-8 that was read as Windows-1252.
 
 // Indexed by the state.
 constexpr const char* kStateNames[] = {"Unknown",       "Stopped", "Start pending",
@@ -51,6 +50,15 @@ constexpr std::pair<DWORD, const char*> kTypeNames[] = {
 
 std::string Replaced(std::string text, std::initializer_list<Replacement> replacements) {
     for (const auto& [symbol, ascii] : replacements) ReplaceAll(text, symbol, ascii);
+    return text;
+}
+
+std::string BlankStrayLeadBytes(std::string text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (StartsWithStrayLeadByte(std::string_view(text).substr(at))) {
+            text.replace(at, kStrayLeadByte.size(), " ");
+        }
+    }
     return text;
 }
 
@@ -89,17 +97,18 @@ std::string get_service_description(SC_HANDLE service) {
     if (!reply) return kNotAvailable;
     const char* text = reinterpret_cast<SERVICE_DESCRIPTIONA*>(reply.data.get())->lpDescription;
     if (!text || !*text) return kNotAvailable;
-    std::string description =
-        Replaced(AnsiToUtf8(text), {kEnDash, kRegistered, kTradeMark, kStrayLeadByte, kApostrophe});
+    std::string description = BlankStrayLeadBytes(
+        Replaced(AnsiToUtf8(text), {kEnDash, kRegistered, kTradeMark, kApostrophe}));
     return NormalizeDisplayName(description);
 }
 
 void AddService(std::vector<ServiceRecord>& records, SC_HANDLE manager,
                 const ENUM_SERVICE_STATUS_PROCESSA& entry, const ProviderFilter& filter) {
     const std::string displayName = ReadName(entry.lpDisplayName);
-    if (!MatchesManufacturerFilter(filter, displayName)) return;
+    if (filter.HasManufacturers() && !MatchesManufacturerFilter(filter, displayName)) return;
 
     ServiceRecord& record = records.emplace_back();
+    record.keyName = AnsiToUtf8(entry.lpServiceName ? entry.lpServiceName : "");
     record.DisplayName = filter.UnlessBlocked("DisplayName", [&] { return displayName; });
     record.ServiceName =
         filter.UnlessBlocked("ServiceName", [&] { return ReadName(entry.lpServiceName); });
@@ -121,7 +130,10 @@ void AddService(std::vector<ServiceRecord>& records, SC_HANDLE manager,
 CollectorStatus get_service_statuses(std::vector<ServiceRecord>& records, std::string& errorText,
                                      const ProviderFilter& filter) {
     const ServiceHandle manager{OpenSCManagerA(nullptr, nullptr, SC_MANAGER_ENUMERATE_SERVICE)};
-    if (!manager) return CollectorStatus::SystemFailure;
+    if (!manager) {
+        errorText += "OpenSCManager failed;";
+        return CollectorStatus::SystemFailure;
+    }
 
     DWORD needed = 0;
     DWORD count = 0;
@@ -140,8 +152,11 @@ CollectorStatus get_service_statuses(std::vector<ServiceRecord>& records, std::s
     for (DWORD size = 0;;) {
         // Ask for more than a page only when a whole page brought nothing.
         const bool pageTooSmall = size >= kEnumerationPageSize && count == 0;
-        size = needed + kEnumerationSlack;
-        if (!pageTooSmall) size = std::min(size, kEnumerationPageSize);
+        const DWORD remaining = needed;
+        const DWORD position = resume;
+        size = remaining + kEnumerationSlack;
+        const bool capped = !pageTooSmall && size > kEnumerationPageSize;
+        if (capped) size = kEnumerationPageSize;
 
         const OsBuffer buffer = AllocateZeroed(size);
         if (!buffer) {
@@ -151,7 +166,14 @@ CollectorStatus get_service_statuses(std::vector<ServiceRecord>& records, std::s
         const bool complete = enumerate(buffer.get(), size);
         // Without a new entry or a larger size to try, asking again would never end.
         if (!complete && (GetLastError() != ERROR_MORE_DATA || (count == 0 && needed <= size))) {
-            return CollectorStatus::SystemFailure;
+            if (!capped) {
+                errorText += "EnumServicesStatusEx failed;";
+                return CollectorStatus::SystemFailure;
+            }
+            // A page that failed brought nothing, whatever the call left in these.
+            count = 0;
+            needed = remaining;
+            resume = position;
         }
         const auto* entries = reinterpret_cast<ENUM_SERVICE_STATUS_PROCESSA*>(buffer.get());
         for (const auto& entry : std::span(entries, count)) {
@@ -184,15 +206,15 @@ struct VersionSource {
     VS_FIXEDFILEINFO fixed;
     VersionResource::Translation translation;
 
-    std::string TrimmedText(const char* key,
-                            std::initializer_list<Replacement> replacements = {}) const {
-        std::string text = Replaced(resource.Text(translation, key).value_or(""), replacements);
+    std::string Text(const char* key) const { return resource.Text(translation, key).value_or(""); }
+
+    static std::string Trimmed(std::string text) {
         TrimString(text);
         return OrNotAvailable(std::move(text));
     }
 
     std::string Version(DWORD high, DWORD low, const char* key) const {
-        if (high == 0 && low == 0) return TrimmedText(key);
+        if (high == 0 && low == 0) return Trimmed(Text(key));
         return DottedVersion(HIWORD(high), LOWORD(high), HIWORD(low), LOWORD(low));
     }
 
@@ -205,7 +227,8 @@ struct VersionSource {
     }
 
     std::string get_copyright() const {
-        return TrimmedText("LegalCopyright", {kCopyright, kRegistered, kTradeMark, kStrayLeadByte});
+        return Trimmed(BlankStrayLeadBytes(
+            Replaced(Text("LegalCopyright"), {kCopyright, kRegistered, kTradeMark})));
     }
 };
 
@@ -219,6 +242,21 @@ CollectorStatus get_file_data(const std::string& path, FileData& data) {
         data = {source.ReadFileVersion(), source.ReadProductVersion(), source.get_copyright()};
     }
     return CollectorStatus::Success;
+}
+
+// A numbered control set may be stale, so it serves only when the current one can't be opened.
+bool OpenServicesKey(RegContext& context) {
+    const auto open = [&](const std::string& path) {
+        return RegInit(context, HKEY_LOCAL_MACHINE, path.c_str()) == CollectorStatus::Success;
+    };
+    if (open("System\\CurrentControlSet\\Services")) return true;
+
+    if (!open("System")) return false;
+    std::vector<std::string> names;
+    RegListSubkeys(context, names);
+    const auto controlSet = std::ranges::find_if(
+        names, [](const std::string& name) { return name.find("ControlSet") != name.npos; });
+    return controlSet != names.end() && open("System\\" + *controlSet + "\\Services");
 }
 
 }  // namespace
@@ -244,33 +282,20 @@ int ServiceCollector::GetServicesList(std::vector<ServiceRecord>& records, std::
 
 CollectorStatus ServiceCollector::LoadServiceImagePaths() {
     RegContext context;
-    if (RegInit(context, HKEY_LOCAL_MACHINE, "System") != CollectorStatus::Success) {
-        return CollectorStatus::SystemFailure;
-    }
-    std::vector<std::string> names;
-    RegListSubkeys(context, names);
-    RegClose(context);
-
-    const auto controlSet = std::ranges::find_if(
-        names, [](const std::string& name) { return name.find("ControlSet") != name.npos; });
-    if (controlSet == names.end() ||
-        RegInit(context, HKEY_LOCAL_MACHINE, ("System\\" + *controlSet + "\\Services").c_str()) !=
-            CollectorStatus::Success) {
-        return CollectorStatus::SystemFailure;
-    }
+    if (!OpenServicesKey(context)) return CollectorStatus::SystemFailure;
 
     for (DWORD index = 0;; ++index) {
         const CollectorStatus status = RegEnumItem(context, index);
         if (status != CollectorStatus::Success) return status;
         RegOpenCurItem(context);
-        RegReadValue(context, "ImagePath", imagePaths_[RegCurItemName(context)]);
+        RegReadValue(context, "ImagePath", imagePaths_[ToLower(RegCurItemName(context))]);
         RegCloseCurItem(context);
     }
 }
 
 void ServiceCollector::AddFileFields(ServiceRecord& record, const ProviderFilter& filter) const {
     // Hosts rely on a blocked ServiceName blanking these fields too.
-    const auto imagePath = imagePaths_.find(record.ServiceName);
+    const auto imagePath = imagePaths_.find(ToLower(record.keyName));
     if (filter.IsBlocked("ServiceName") || imagePath == imagePaths_.end()) {
         record.FileNamesList = record.Version = record.FileVersion = record.Copyright =
             kNotAvailable;
@@ -279,7 +304,8 @@ void ServiceCollector::AddFileFields(ServiceRecord& record, const ProviderFilter
 
     const std::string path = NormalizeImagePath(imagePath->second, systemRoot_);
     FileData file;
-    if (!path.empty()) get_file_data(path, file);
+    // Windows would search for any other path, in the host's working folder too.
+    if (IsFullPath(path)) get_file_data(path, file);
     record.FileNamesList = filter.UnlessBlocked("FileNamesList", [&] { return path; });
     record.Version = filter.UnlessBlocked("Version", [&] { return file.productVersion; });
     record.FileVersion = filter.UnlessBlocked("FileVersion", [&] { return file.fileVersion; });

@@ -20,7 +20,7 @@ private:
     CollectorStatus LoadServiceImagePaths();
     void AddFileFields(ServiceRecord& record, const ProviderFilter& filter) const;
 
-    std::map<std::string, std::string> imagePaths_;  // By the service's key name.
+    std::map<std::string, std::string> imagePaths_;  // By the service's key name, in lower case.
     std::string systemRoot_;
 };
 

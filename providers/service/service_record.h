@@ -14,6 +14,8 @@ struct ServiceRecord {
     std::string Version;        // The image's product version.
     std::string FileVersion;
     std::string Copyright;
+
+    std::string keyName;  // The service's name as enumerated. Not reported.
 };
 
 }  // namespace Hox

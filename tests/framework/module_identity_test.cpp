@@ -26,7 +26,7 @@ TEST(ModuleIdentity, PropertiesAreEscapedUtf8InTheirFixedLayout) {
                  "\t\t\"is_debug_build\": false,\n"
                  "\t\t\"is_debug_runtime\": false,\n"
                  "\t\t\"is_static_runtime\": true,\n"
-                 "\t\t\"product_copyright\": \" © 2026 Müller® \",\n"
+                 "\t\t\"product_copyright\": \" © 2026 CÂMARA MüllerÂ® \",\n"
                  "\t\t\"product_description\": \"\",\n"
                  "\t\t\"product_name\": \"Produkt\",\n"
                  "\t\t\"product_vendor\": \"The \\\"Odd\\\" \\\\ Company\",\n"

@@ -43,6 +43,14 @@ TEST_F(CodePage, ApplicationTextsAndFoldersArriveIntact) {
     EXPECT_EQ(record["FileNames"], utf8 + ".exe");
 }
 
+TEST_F(CodePage, ApplicationWhoseKeyNameIsOutsideTheCodePageIsListedOnce) {
+    const auto entry = [](const wchar_t* key, const wchar_t* name) {
+        return TempKey(kUninstall64 + key, {{L"DisplayName", name}, {L"Publisher", L"Fixture"}});
+    };
+    const TempKey keys[] = {entry(L"E", L"1"), entry(L"Ē", L"2"), entry(L"微信", L"3")};
+    EXPECT_EQ(Column(CollectFrom("App", {"fixture"}), "Name"), json({"1", "2", "3"}));
+}
+
 TEST_F(CodePage, ServiceTextsAndPathsArriveIntact) {
     const std::wstring image = folder.Copy(BesideProgram(L"versioned.dll"), word + L".exe");
     const TempService service(L"Hox" + word, word, image, word + L" " + word);

@@ -98,7 +98,7 @@ private:
     }
 };
 
-const Texts kRegistryWalk = {"RegOpenKeyExA", "RegQueryInfoKeyA", "RegEnumKeyExA"};
+const Texts kRegistryWalk = {"RegOpenKeyExW", "RegQueryInfoKeyA", "RegEnumKeyExW"};
 const Texts kWmiQuery = {
     "CoInitializeEx", "CoCreateInstance", "ConnectServer", "ExecQuery", "Next", "Get"};
 
@@ -139,7 +139,8 @@ TEST_F(FailingCalls, Service) {
     const TempService rooted(L"HoxB", L"Fixture B", L"%SystemRoot%\\b.exe");
     const Effects fileFields = {"FileName", "FileNamesList", "Version", "FileVersion", "Copyright"};
     Sweep("Vestra.Dxa.Service",
-          {{{"OpenSCManagerA", "EnumServicesStatusExA"}, {"no data"}},
+          {{{"OpenSCManagerA"}, {"Hox::HoxException 1: OpenSCManager failed"}},
+           {{"EnumServicesStatusExA"}, {"Hox::HoxException 1: EnumServicesStatusEx failed"}},
            {{"OpenServiceA"}, {"ServiceType", "Description"}},
            {{"QueryServiceConfigA"}, {"ServiceType"}},
            {{"QueryServiceConfig2A"}, {"Description"}},
@@ -183,7 +184,7 @@ TEST_F(FailingCalls, Driver) {
           {"Name", "DriverDate", "FileNames", "FileNamesList", "FileProperties"}},
          {{"FileTimeToLocalFileTime", "FileTimeToSystemTime"}, {"DriverDate"}},
          {kWmiQuery, {"FileNames", "FileNamesList", "FileProperties"}},
-         {{"CoSetProxyBlanket"}, {}},
+         {{"CoSetProxyBlanket", "GetFileInformationByHandle"}, {}},
          {{"SysAllocString"}, {"a foreign exception"}},
          {{"GetFileAttributesW", "CreateFileW", "GetFileType", "GetFileSizeEx", "ReadFile",
            "BCryptOpenAlgorithmProvider", "BCryptCreateHash", "BCryptHashData", "BCryptFinishHash"},

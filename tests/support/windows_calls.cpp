@@ -23,9 +23,9 @@ namespace Hox::Test {
 FailingCall::FailingCall(HMODULE module, std::size_t indexToFail)
     : indexToFail_(indexToFail),
       redirections_{
-          FAILS_WITH(RegOpenKeyExA, ERROR_ACCESS_DENIED),
+          FAILS_WITH(RegOpenKeyExW, ERROR_ACCESS_DENIED),
           FAILS_WITH(RegQueryInfoKeyA, ERROR_ACCESS_DENIED),
-          FAILS_WITH(RegEnumKeyExA, ERROR_ACCESS_DENIED),
+          FAILS_WITH(RegEnumKeyExW, ERROR_ACCESS_DENIED),
           FAILS_WITH(RegQueryValueExA, ERROR_ACCESS_DENIED),
           FAILS_WITH(MsiGetProductInfoA, ERROR_FUNCTION_FAILED),
           FAILS_WITH(MsiOpenDatabaseA, ERROR_FUNCTION_FAILED),
@@ -64,6 +64,7 @@ FailingCall::FailingCall(HMODULE module, std::size_t indexToFail)
           FAILS_WITH(CreateFileW, INVALID_HANDLE_VALUE),
           FAILS_WITH(GetFileType, FILE_TYPE_UNKNOWN),
           FAILS_WITH(GetFileSizeEx, FALSE),
+          FAILS_WITH(GetFileInformationByHandle, FALSE),
           FAILS_WITH(ReadFile, FALSE),
           FAILS_WITH(BCryptOpenAlgorithmProvider, STATUS_NO_MEMORY),
           FAILS_WITH(BCryptCreateHash, STATUS_NO_MEMORY),
@@ -99,7 +100,7 @@ bool FailingCall::Fails(const std::string& name) {
 
 HandleLedger::HandleLedger(HMODULE module)
     : redirections_{
-          OPENS(RegOpenKeyExA, "key", result == ERROR_SUCCESS),
+          OPENS(RegOpenKeyExW, "key", result == ERROR_SUCCESS),
           CLOSES(RegCloseKey, "key"),
           OPENS(MsiOpenDatabaseA, "installer", result == ERROR_SUCCESS),
           OPENS(MsiDatabaseOpenViewA, "installer", result == ERROR_SUCCESS),

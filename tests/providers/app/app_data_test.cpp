@@ -84,7 +84,7 @@ TEST_F(AppProvider, MakersProductWithoutAPackageGetsThemFromItsFolder) {
 
 TEST_F(AppProvider, FindingNothingIsReportedAndTriedAgain) {
     {
-        const auto noKeys = FAIL_CALLS(module, RegOpenKeyExA, ERROR_ACCESS_DENIED);
+        const auto noKeys = FAIL_CALLS(module, RegOpenKeyExW, ERROR_ACCESS_DENIED);
         EXPECT_EQ(provider->ExecuteCommand("", kCollectCommand), "{}");
         EXPECT_EQ(Document(), nullptr);
     }
@@ -104,7 +104,7 @@ TEST_F(AppProvider, ExceptionWhileCollectingTheDocumentBecomesAStatusItem) {
                                              [] { throw std::runtime_error("standard"); },
                                              [] { throw 42; }};
     for (const auto& raise : raisers) {
-        const auto raising = REDIRECT(module, RegOpenKeyExA, [&](auto...) { return raise(), 0; });
+        const auto raising = REDIRECT(module, RegOpenKeyExW, [&](auto...) { return raise(), 0; });
         EXPECT_EQ(Document(), nullptr);
     }
     EXPECT_THAT(Status(*provider),

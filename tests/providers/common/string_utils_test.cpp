@@ -17,6 +17,7 @@ TEST(StringUtils, DisplayNamesLoseMarksAndSpareBlanksButNoOtherCharacter) {
         {"Tool(Tm) (", "ToolTm"},
         {"(R) Tool", " Tool"},
         {"A® ©B™ – \xC2\x92\xC2\x99Â C", "A B C"},
+        {"CHÂTEAU Âme Â®Â1ÂÂz Âé Â", "CHÂTEAU Âme 1Âz é"},
         {"ή é Волга 表 \xAE \xE2\x84", "ή é Волга 表 \xAE \xE2\x84"},
         {" \r\n", ""},
     };

@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <bcrypt.h>
 #include <cfgmgr32.h>
 
 #include "tests/support/provider_test.h"
@@ -109,16 +110,36 @@ TEST_F(DriverProvider, SharedImageIsHashedOnceInEachCollection) {
     const auto drivers = FakeDrivers({{L"a", image}, {L"b", L"\\??\\c" + image.substr(1)}});
     const auto devices =
         FakeDevices(module, {{{"Service", L"a"}}, {{"Service", L"b"}}, {{"Service", L"a"}}});
-    int opened = 0;
-    const auto counted = REDIRECT(module, CreateFileW, [&](auto real, auto... arguments) {
-        return ++opened, real(arguments...);
+    int hashes = 0;
+    const auto counted = REDIRECT(module, BCryptCreateHash, [&](auto real, auto... arguments) {
+        return ++hashes, real(arguments...);
     });
     EXPECT_EQ(Column(Collect(*provider), "FileProperties"), json({hashed, hashed, hashed}));
-    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(hashes, 2);
 
     folder.Write(L"驱动\\grün.sys", "abc");
     EXPECT_THAT(Collect(*provider)[2]["FileProperties"][0]["SHA256"].get<std::string>(),
                 StartsWith("BA7816BF"));
+}
+
+TEST_F(DriverProvider, PathsThatLookAlikeEachGetTheirOwnHashes) {
+    // Behind the NT prefix, ".." is not resolved.
+    const std::wstring roundabout = folder.Path(L"驱动\\..\\驱动\\grün.sys");
+    const auto drivers = FakeDrivers({{L"a", BesideProgram(L"letter_case\\Img.sys")},
+                                      {L"b", BesideProgram(L"letter_case\\img.sys")},
+                                      {L"c", L"\\??\\" + roundabout},
+                                      {L"d", roundabout}});
+    const auto devices = FakeDevices(module, {{{"Service", L"a"}},
+                                              {{"Service", L"b"}},
+                                              {{"Service", L"c"}},
+                                              {{"Service", L"d"}},
+                                              {{"Service", L"c"}}});
+    const json files = Column(Collect(*provider), "FileProperties");
+    EXPECT_THAT(files[0][0]["SHA256"].get<std::string>(), StartsWith("BA7816BF"));
+    EXPECT_THAT(files[1][0]["SHA256"].get<std::string>(), StartsWith("3608BCA1"));
+    EXPECT_EQ(files[2], Unhashed("grün.sys"));
+    EXPECT_EQ(files[3], hashed);
+    EXPECT_EQ(files[4], Unhashed("grün.sys"));
 }
 
 TEST_F(DriverProvider, DeviceListThatCannotBeReadRaisesAndClaimsNoSuccess) {

@@ -24,6 +24,7 @@ TEST(ImagePath, IsTheFileThatTheCommandLineStarts) {
         {R"(\SYSTEMROOT\a.sys)", R"(E:\WIN\a.sys)"},
         {R"(\GLOBAL??\SystemRoot\a.sys)", R"(E:\WIN\a.sys)"},
         {R"(system32\drivers\foo.sys)", R"(E:\WIN\system32\drivers\foo.sys)"},
+        {R"(\??\system32\a.sys)", R"(E:\WIN\system32\a.sys)"},
         // What doesn't.
         {R"(D:\Windows\System32\a.exe)", R"(D:\Windows\System32\a.exe)"},
         {R"(\??\d:\SystemRoot\a.sys)", R"(d:\SystemRoot\a.sys)"},
@@ -33,6 +34,9 @@ TEST(ImagePath, IsTheFileThatTheCommandLineStarts) {
         {R"("%SystemRoot%System32.exe")", R"(%SystemRoot%System32.exe)"},
         {R"(\SystemRoot.sys)", R"(\SystemRoot.sys)"},
         {R"(tools\a.exe)", R"(tools\a.exe)"},
+        // The NT prefix, and folder names that the code page turned into question marks.
+        {R"("\??\C:\Apps\??\a.exe")", R"(C:\Apps\??\a.exe)"},
+        {R"(C:\??\UNC\a.exe)", R"(C:\??\UNC\a.exe)"},
     };
     for (const auto& [imagePath, file] : cases) {
         EXPECT_EQ(NormalizeImagePath(imagePath, R"(E:\WIN)"), file) << imagePath;

@@ -1,3 +1,5 @@
+#include <list>
+
 #include "tests/support/provider_test.h"
 
 namespace Hox::Test {
@@ -8,6 +10,14 @@ using Entry = ENUM_SERVICE_STATUS_PROCESSA;
 class ServiceProvider : public ProviderTest {
 protected:
     ServiceProvider() : ProviderTest("Vestra.Dxa.Service") {}
+
+    // One service of an unfiltered collection; null when it isn't listed.
+    json Named(const char* serviceName) {
+        for (const json& record : Collect(*provider)) {
+            if (record["ServiceName"] == serviceName) return record;
+        }
+        return nullptr;
+    }
 
     // Wine hands out the whole list or nothing. This gives one service a call, in states 0 to 8,
     // until it has given `available`; then it fails with the error.
@@ -31,9 +41,9 @@ protected:
 TEST_F(ServiceProvider, ReportsAServiceWithTheVersionsOfItsImage) {
     const std::wstring image = folder.Copy(BesideProgram(L"versioned.dll"), L"my tool.exe");
     const TempService service(L"HoxA", L"Fixture B® – (A)™", L'"' + image + L"\" --run a.sys",
-                              L" Für Contoso® –ÂWidget™  (x64) it’s");
+                              L" Für Contoso® –Â1 CHÂTEAU™  (x64) it’s");
     json expected = R"json({"DisplayName": "Fixture B(R) - (A)(TM)", "ServiceName": "HoxA",
-        "Description": "Für Contoso - Widget x64 it's", "ServiceType": "Own process",
+        "Description": "Für Contoso - 1 CHÂTEAU x64 it's", "ServiceType": "Own process",
         "Status": "Stopped", "Version": "10.0.0.65535", "FileVersion": "6.2.19041.1",
         "Copyright": "Contoso"})json"_json;
     expected["FileName"] = Utf8(image);
@@ -74,8 +84,64 @@ TEST_F(ServiceProvider, OddServicesAreListedWithWhatIsKnownOfThem) {
         json(std::vector<Texts>{{Utf8(odd)}, {"C:\\windows\\a", "b.sys"}, {"SystemRoot.exe"}, {}}));
     EXPECT_EQ(Column(records, "Version"), R"(["7 beta", null, null, null])"_json);
     EXPECT_EQ(records[0]["FileVersion"], nullptr);
-    EXPECT_EQ(records[0]["Copyright"], "(C) 2026 Müller(R)");
+    EXPECT_EQ(records[0]["Copyright"], "(C) 2026 CÂMARA Müller (R)");
     EXPECT_EQ(records[0]["Description"], nullptr);
+}
+
+TEST_F(ServiceProvider, ServiceWithoutADisplayNameIsLeftOutOnlyByAManufacturerList) {
+    for (const wchar_t* displayName : {L"NA", L""}) {
+        const TempService service(L"HoxA", displayName, L"a.exe");
+        EXPECT_EQ(Named("HoxA").at("DisplayName"), nullptr);
+        EXPECT_EQ(Collect(*provider, {"NA"}), nullptr);
+    }
+}
+
+TEST_F(ServiceProvider, ImagePathIsThatOfTheServicesKeyInTheCurrentControlSet) {
+    // The key is there first, and keeps its own spelling.
+    const TempKey key(LR"(System\CurrentControlSet\Services\HOXa)");
+    const TempService recased(L"HoxA", L"Fixture A", LR"(C:\a.exe)");
+    const TempService marked(L"HoxB®", L"Fixture B", LR"(C:\b.exe)");
+    EXPECT_EQ(Column(CollectFixtures(), "FileName"), json({R"(C:\a.exe)", R"(C:\b.exe)"}));
+
+    const TempKey staleSet(LR"(System\ControlSet001)");
+    const TempKey stale(LR"(System\ControlSet001\Services\HoxA)",
+                        {{L"ImagePath", LR"(C:\stale.exe)"}});
+    EXPECT_EQ(Named("HoxA").at("FileName"), R"(C:\a.exe)");
+
+    const auto noCurrentSet =
+        REDIRECT(module, RegOpenKeyExW, [](auto real, HKEY parent, auto path, auto... rest) {
+            const bool current = std::wstring_view(path).starts_with(LR"(System\Current)");
+            return current ? ERROR_FILE_NOT_FOUND : real(parent, path, rest...);
+        });
+    EXPECT_EQ(Named("HoxA").at("FileName"), R"(C:\stale.exe)");
+}
+
+TEST_F(ServiceProvider, VersionsAreReadOnlyFromAPathThatNeedsNoSearch) {
+    const std::wstring planted =
+        folder.Copy(BesideProgram(L"versioned.dll"), LR"(%ProgramFiles%\a.exe)");
+    folder.Copy(planted, L"a.exe");
+    const std::pair<std::wstring, json> cases[] = {
+        {planted, "6.2.19041.1"}, {LR"(%ProgramFiles%\a.exe)", nullptr}, {L"a.exe", nullptr},
+        {L"C:a.exe", nullptr},    {planted.substr(2), nullptr},
+    };
+    wchar_t workingFolder[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, workingFolder);
+    ASSERT_TRUE(SetCurrentDirectoryW(folder.Path().c_str()));
+    for (const auto& [path, version] : cases) {
+        const TempService service(L"HoxA", L"Fixture", path);
+        const json record = CollectFixtures().at(0);
+        EXPECT_EQ(record["FileName"], Utf8(path));
+        EXPECT_EQ(record["FileVersion"], version) << Utf8(path);
+    }
+    SetCurrentDirectoryW(workingFolder);
+
+    // There is no share to read from, so it is enough that the file is asked for.
+    const TempService shared(L"HoxA", L"Fixture", LR"(\\server\share\a.exe)");
+    Texts asked;
+    const auto offline = REDIRECT(module, GetFileVersionInfoSizeA,
+                                  [&](auto, auto path, auto) { return asked.push_back(path), 0; });
+    CollectFixtures();
+    EXPECT_THAT(asked, ElementsAre(R"(\\server\share\a.exe)"));
 }
 
 TEST_F(ServiceProvider, OrdinaryUserGetsTypeAndDescription) {
@@ -114,14 +180,30 @@ TEST_F(ServiceProvider, LongListIsAskedForInPagesUnlessAPageBringsNothing) {
     }
 }
 
-TEST_F(ServiceProvider, EnumerationThatBreaksOffStallsOrMatchesNothingGivesNoData) {
-    for (const DWORD error : {ERROR_ACCESS_DENIED, ERROR_MORE_DATA}) {
-        const auto paged = EnumerateOneByOne(3, error);
-        EXPECT_EQ(provider->ExecuteCommand("", kCollectCommand), "{}");
-        EXPECT_EQ(Document(), nullptr);
+TEST_F(ServiceProvider, RealListThatOverflowsAPageIsComplete) {
+    const std::size_t others = Collect(*provider).size();
+    std::list<TempService> services;
+    while (services.size() < 2600) {
+        const std::wstring number = std::to_wstring(10'000'001 + services.size());
+        services.emplace_back(L"ExampleService" + number.substr(2),
+                              L"Example Service Number " + number.substr(1), L"a.exe");
     }
+    EXPECT_EQ(Collect(*provider).size(), others + services.size());
+}
+
+TEST_F(ServiceProvider, EnumerationThatFailsRaisesUnlikeOneThatMatchesNothing) {
     EXPECT_EQ(Collect(*provider, {"nobody"}), nullptr);
     EXPECT_THAT(Status(*provider), IsEmpty());
+
+    for (const DWORD error : {ERROR_ACCESS_DENIED, ERROR_MORE_DATA}) {
+        const auto paged = EnumerateOneByOne(3, error);
+        EXPECT_RAISES(Collect(*provider), "Hox::HoxException 1: EnumServicesStatusEx failed");
+        EXPECT_EQ(Document(), nullptr);
+    }
+    const auto noManager = FAIL_CALLS(module, OpenSCManagerA, nullptr);
+    EXPECT_RAISES(Collect(*provider), "Hox::HoxException 1: OpenSCManager failed");
+    EXPECT_THAT(Status(*provider), ElementsAre(ErrorItem("EnumServicesStatusEx failed"),
+                                               ErrorItem("OpenSCManager failed")));
 }
 
 TEST_F(ServiceProvider, EnumerationWithoutABufferRaises) {
