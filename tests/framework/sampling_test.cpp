@@ -99,6 +99,15 @@ TEST_F(Sampling, EachRegistrationSendsTheRefreshedValueAtOnce) {
     EXPECT_EQ(framework.samples.Value(), 3);
 }
 
+TEST_F(Sampling, IntervalIsInMilliseconds) {
+    StartSampling(*provider, "A", 50);
+    const auto time = [&](int number) {
+        return framework.Sample(number)["A"]["CurrentTime"].get<std::int64_t>();
+    };
+    // Wide enough for a loaded machine, and narrow enough to tell another unit.
+    EXPECT_THAT(time(2) - time(1), testing::AllOf(testing::Ge(25), testing::Lt(25'000)));
+}
+
 TEST_F(Sampling, GoesOnAfterTheProviderOrTheHostRaised) {
     delegate->onRefresh = [&](const std::string&) {
         if (delegate->refreshes.Value() == 1) throw std::runtime_error("refresh");

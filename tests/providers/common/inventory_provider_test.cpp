@@ -1,6 +1,7 @@
 #include "providers/common/inventory_provider.h"
 
 #include <atomic>
+#include <optional>
 
 #include "providers/common/json_writing.h"
 #include "tests/framework/scripted_provider.h"
@@ -14,6 +15,7 @@ using Outcome = CollectionResult::Outcome;
 
 class InventoryProviderTest : public testing::Test {
 protected:
+    template <typename Provider = InventoryProvider>
     ProviderPtr Create(ErrorPolicy policy = ErrorPolicy::ReportEveryPiece) {
         collections = 0;
         const ProviderProfile profile = {
@@ -27,7 +29,7 @@ protected:
             .successText = "done",
             .errorPolicy = policy,
         };
-        return Wrap(new InventoryProvider(&framework, "{}", profile));
+        return Wrap(new Provider(&framework, "{}", profile));
     }
 
     static CollectionResult CollectTwoFields(const ProviderFilter& filter, json& target) {
@@ -146,14 +148,20 @@ TEST_F(InventoryProviderTest, PartlyWrittenDocumentIsEmptiedAndStaysSo) {
 }
 
 TEST_F(InventoryProviderTest, ThreadsThatArriveTogetherCollectOnce) {
-    Counter arrived;
-    collect = [&](const ProviderFilter& filter, json& target) {
-        arrived.WaitFor(8);
-        return CollectTwoFields(filter, target);
+    static std::optional<Counter> arrived;
+    arrived.emplace();
+    // Lingers between finding the document null and collecting it, until all eight have come.
+    struct Lingering : InventoryProvider {
+        using InventoryProvider::InventoryProvider;
+        void CollectAndNotify(bool silent, const std::string& path) override {
+            arrived->WaitFor(8);
+            InventoryProvider::CollectAndNotify(silent, path);
+        }
     };
-    const ProviderPtr provider = Create();
+    collect = CollectTwoFields;
+    const ProviderPtr provider = Create<Lingering>();
     RunTogether(8, [&](int) {
-        arrived.Increment();
+        arrived->Increment();
         EXPECT_EQ(provider->GetData(""), R"({"A":"A","B":"B"})");
     });
     EXPECT_EQ(collections, 1);

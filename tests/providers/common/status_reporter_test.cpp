@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "providers/common/abstract_info_lib.h"
+#include "tests/support/threads.h"
 
 namespace Hox::Test {
 namespace {
@@ -27,6 +28,16 @@ TEST(StatusReporter, HoldsEachDistinctItemOnceInTheOrderOfFirstReport) {
         {"code": 2, "type": "DEBUG", "summary": "__No_status_format_specified."}])"_json);
     reporter.ClearItems();
     EXPECT_EQ(reporter.ToJson().dump(), "[]");
+}
+
+TEST(StatusReporter, ThreadsThatReportTogetherNeitherLoseNorRepeatAnItem) {
+    const StatusFormat formats[] = {{1, "%d"}};
+    StatusReporter reporter(formats);
+    RunTogether(8, [&](int thread) {
+        for (int number = 0; number < 100; ++number) reporter.AddError(1, number);
+        reporter.AddInfo(1, thread);
+    });
+    EXPECT_EQ(reporter.ToJson().size(), 108u);
 }
 
 TEST(StatusReporter, SummariesAreNeverCut) {

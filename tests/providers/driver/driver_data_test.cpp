@@ -3,6 +3,7 @@
 #include <bcrypt.h>
 #include <cfgmgr32.h>
 
+#include "framework/unique_handle.h"
 #include "tests/support/provider_test.h"
 
 namespace Hox::Test {
@@ -40,6 +41,12 @@ TEST_F(DriverProvider, ReportsADeviceWithTheHashesOfItsDriver) {
                   {"Class", L"Net"},
                   {"DriverDate", DeviceProperty::Date(2026, 3, 1)},
                   {"Service", L"net"}}});
+    // Somebody else has the image open, in every way.
+    const HANDLE opened = CreateFileW(image.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(opened, INVALID_HANDLE_VALUE);
+    const UniqueHandle<HANDLE, CloseHandle> inUse{opened};
     const auto westOfGreenwich =
         REDIRECT(module, FileTimeToLocalFileTime, [](auto, const FILETIME* utc, FILETIME* local) {
             *local = {utc->dwLowDateTime, utc->dwHighDateTime - 10};  // About 70 minutes.
@@ -104,6 +111,7 @@ TEST_F(DriverProvider, PropertyThatIsTooLongOrOfAnotherTypeIsUnavailable) {
     EXPECT_EQ(Column(Collect(*provider), "Name"),
               json({std::string(1023, 'a'), nullptr, nullptr, nullptr,
                     Utf8(std::wstring(1024, L'\x4141'))}));
+    EXPECT_EQ(Document(), Collect(*provider));
 }
 
 TEST_F(DriverProvider, SharedImageIsHashedOnceInEachCollection) {

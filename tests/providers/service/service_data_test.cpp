@@ -51,6 +51,7 @@ TEST_F(ServiceProvider, ReportsAServiceWithTheVersionsOfItsImage) {
 
     EXPECT_EQ(CollectFixtures({"Description", "FileName"}), json::array({expected}));
     EXPECT_THAT(Document(), Contains(expected));
+    EXPECT_EQ(Named("PlugPlay")["Status"], "Running");
     EXPECT_THAT(Status(*provider), ElementsAre(InfoItem("GetInstalledApplicationsList success")));
 
     const auto expectBlanks = [&](const char* blocked, const Texts& keys) {
@@ -144,13 +145,26 @@ TEST_F(ServiceProvider, VersionsAreReadOnlyFromAPathThatNeedsNoSearch) {
     EXPECT_THAT(asked, ElementsAre(R"(\\server\share\a.exe)"));
 }
 
-TEST_F(ServiceProvider, OrdinaryUserGetsTypeAndDescription) {
+TEST_F(ServiceProvider, OrdinaryUserGetsTypeDescriptionAndImage) {
     const TempService service(L"HoxA", L"Fixture", L"a.exe", L"Described");
     const auto ordinary =
         REDIRECT(module, OpenServiceA, [](auto real, auto manager, auto name, DWORD access) {
             return access & ~SERVICE_QUERY_CONFIG ? nullptr : real(manager, name, access);
         });
+    const auto ordinaryManager =
+        REDIRECT(module, OpenSCManagerA, [](auto real, auto machine, auto database, DWORD access) {
+            constexpr DWORD kAllowed = SC_MANAGER_CONNECT | SC_MANAGER_ENUMERATE_SERVICE;
+            return access & ~kAllowed ? nullptr : real(machine, database, access);
+        });
+    const auto readOnlyKeys =
+        REDIRECT(module, RegOpenKeyExW,
+                 [](auto real, auto parent, auto path, auto options, REGSAM access, auto key) {
+                     return access & ~(KEY_READ | KEY_WOW64_64KEY)
+                                ? ERROR_ACCESS_DENIED
+                                : real(parent, path, options, access, key);
+                 });
     const json record = CollectFixtures().at(0);
+    EXPECT_EQ(record["FileName"], "a.exe");
     EXPECT_EQ(record["ServiceType"], "Own process");
     EXPECT_EQ(record["Description"], "Described");
 }
