@@ -1,5 +1,8 @@
 // The exceptions that cross between a module and its host. The classes are wholly inline, so each
 // side has its own copy and the runtime matches them by name: renaming one breaks hosts.
+//
+// A host must finish with a module's exceptions before it frees the DLL, or it crashes: their code
+// is the DLL's.
 #pragma once
 
 #include <cstdint>

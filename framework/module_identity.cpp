@@ -18,7 +18,7 @@ std::string Quoted(const std::string& text) {
     return nlohmann::json(text).dump();
 }
 
-// Written by hand, because hosts get this layout byte for byte.
+// Written by hand, because hosts may rely on this layout byte for byte.
 std::string BuildModuleProperties() {
     const std::string path = GetModulePath();
     const auto version = [&](const char* key) { return Quoted(GetVersionString(path, key)); };

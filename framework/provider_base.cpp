@@ -81,7 +81,7 @@ std::string ProviderBase::GetModuleProperties() {
 }
 
 std::string ProviderBase::GetData(const std::string& path) {
-    // Hosts rely on this order: a path into a document that was never collected is refused.
+    // Hosts may rely on this order: a path into a document that was never collected is refused.
     RequirePath(path);
     delegate_->RefreshData(path);
 

@@ -79,7 +79,7 @@ void ProviderDelegate::UpdateSchema(SchemaKind kind, const std::string& text) {
             capabilities_ = CompleteCapabilities(eventSchema, capabilities_);
         }
     } catch (const json::exception& error) {
-        // Hosts match on the doubled blank.
+        // Hosts may match on the doubled blank.
         throw InvalidArgumentException("Invalid schema  : " + SchemaKindName(kind) +
                                            " : when updating schema for provider " +
                                            framework_->GetInstanceName() + " : " + error.what(),
@@ -132,7 +132,7 @@ void ProviderDelegate::RegisterForEvent(const std::string& event, const std::str
 
     const json& interval = MemberOrNull(MemberOrNull(body, "TriggerSampling"), "SamplingInterval");
     if (interval.is_null()) {
-        // Hosts match on the three blanks.
+        // Hosts may match on the three blanks.
         throw InvalidArgumentException(
             "Invalid event settings for generic event " + event +
                 ".   Only TriggerSampling is supported for generic events handled by the "

@@ -69,7 +69,7 @@ void JsonValidator::Validate(const ContainerDocument& document) const {
     }
     const auto schema = revisions->second.find(document.at("schema_revision").get<std::int32_t>());
     if (schema == revisions->second.end()) {
-        // Hosts match on the doubled blank.
+        // Hosts may match on the doubled blank.
         throw JsonException(
             "Invalid JSON schema: " + type + " schema_revision is missing  or invalid",
             kJsonErrorCode);

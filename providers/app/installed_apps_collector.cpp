@@ -27,7 +27,7 @@ struct UninstallView {
     const char* failure;
 };
 
-// Hosts match on these messages, the missing blank included.
+// Hosts may match on these messages, the missing blank included.
 constexpr UninstallView kUninstallViews[] = {
     {R"(Software\Microsoft\Windows\CurrentVersion\Uninstall)", "RegInit Failed forAPPx64;"},
     {R"(Software\Wow6432Node\Microsoft\Windows\CurrentVersion\Uninstall)",

@@ -61,7 +61,7 @@ void AbstractProviderImpl::ApplyBlockedFilter(ProviderFilter& filter, const json
 }
 
 void AbstractProviderImpl::ApplyManufacturerFilter(ProviderFilter& filter, const json& command) {
-    // The schema declares "manufactuter.collect", which hosts rely on having no effect.
+    // The schema declares "manufactuter.collect", which hosts may rely on having no effect.
     const json& names = MemberOrNull(MemberOrNull(command, "parameters"), "manufacturer.collect");
     if (!names.is_array()) return;
     filter.ClearManufacturers();

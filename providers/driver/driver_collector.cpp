@@ -15,7 +15,7 @@
 namespace Hox {
 namespace {
 
-// Hosts rely on longer values reading as unavailable.
+// Hosts may rely on longer values reading as unavailable.
 constexpr ULONG kPropertyCapacity = 2048;
 
 constexpr GUID kGeneralProperties = {
@@ -56,7 +56,7 @@ std::string JoinEntries(std::wstring_view list) {
     return WideToUtf8(joined);
 }
 
-// Hosts rely on the date being the local one.
+// Hosts may rely on the date being the local one.
 bool FormatLocalDate(const FILETIME& utc, std::string& text) {
     FILETIME local;
     SYSTEMTIME date;
@@ -122,7 +122,7 @@ std::string ImageKey(const std::string& path) {
     return *id + '|' + ToLower(path.substr(start));
 }
 
-// No such hash is computed, and hosts rely on its being null either way.
+// No such hash is computed, and hosts may rely on its being null either way.
 void SetPublishedInfNameSha256(DriverRecord& record, const ProviderFilter& filter) {
     if (!filter.IsBlocked("PublishedInfNameSha256")) record.publishedInfNameSha256 = kNotAvailable;
 }
@@ -170,14 +170,14 @@ int DriverCollector::ReadDevices(std::vector<DriverRecord>& records, const Provi
             record.*field.member = filter.UnlessBlocked(field.blockKey, [&] {
                 std::string text;
                 ReadDeviceProperty(device, field.property, text);
-                // Hosts rely on hardware IDs being cleaned like names.
+                // Hosts may rely on hardware IDs being cleaned like names.
                 return NormalizeDisplayName(text);
             });
         }
 
         std::map<std::string, std::string> pathsByFileName;
         if (std::string service; ReadDeviceProperty(device, kServiceProperty, service)) {
-            // Hosts rely on the match being exact, letter case included.
+            // Hosts may rely on the match being exact, letter case included.
             const auto path = pathsByService.find(NormalizeDisplayName(service));
             if (path != pathsByService.end()) {
                 record.imagePath = path->second;

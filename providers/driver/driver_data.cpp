@@ -52,7 +52,7 @@ constexpr ProviderProfile kProfile = {
     .dataSchema = kDriverDataSchema,
     .resultSchema = kDriverResultSchema,
     .collect = Collect,
-    .successText = "GetOsInfoList success",  // Hosts match on this text.
+    .successText = "GetOsInfoList success",  // Hosts may match on this text.
     .errorPolicy = ErrorPolicy::ReportFirstAndRaise,
 };
 

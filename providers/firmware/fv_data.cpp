@@ -26,7 +26,7 @@ constexpr ProviderProfile kProfile = {
     .dataSchema = kFirmwareDataSchema,
     .resultSchema = kFirmwareResultSchema,
     .collect = Collect,
-    .successText = "GetOsInfoList success",  // Hosts match on this text.
+    .successText = "GetOsInfoList success",  // Hosts may match on this text.
     .errorPolicy = ErrorPolicy::ReportFirstAndRaise,
 };
 

@@ -212,7 +212,7 @@ CollectorStatus FormatTimeZone(std::string& text) {
     const int offset =
         std::abs(number) <= INT32_MAX ? static_cast<std::int16_t>(static_cast<int>(number)) : 0;
 
-    // Hosts match on these forms: "GMT + 5:30", and "GMT  -3:-30" with two blanks.
+    // Hosts may match on these forms: "GMT + 5:30", and "GMT  -3:-30" with two blanks.
     const char* format = offset >= 60 ? "GMT + %d:%d" : "GMT  %d:%d";
     text = offset == 0 ? kNotAvailable : FormatNumbers(format, offset / 60, offset % 60);
     return CollectorStatus::Success;

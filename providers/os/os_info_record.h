@@ -42,7 +42,7 @@ struct OsField {
     CollectorStatus (*decode)(std::string& text) = nullptr;
 };
 
-// Hosts match on the spelling of "buildType" and "CurrentTimezone".
+// Hosts may match on the spelling of "buildType" and "CurrentTimezone".
 inline constexpr OsField kOsFields[] = {
     {"BuildNumber", "BuildNumber", &OsInfoRecord::buildNumber},
     {"BuildType", "buildType", &OsInfoRecord::buildType},

@@ -25,7 +25,7 @@ struct StringField {
     std::size_t offset;
 };
 
-// Hosts match on the spelling of these keys and names.
+// Hosts may match on the spelling of these keys and names.
 
 constexpr StringField kSystemStrings[] = {
     {"SystemManufacturer", 0x04}, {"SystemModel", 0x05}, {"Version", 0x06},

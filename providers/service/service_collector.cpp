@@ -122,7 +122,7 @@ void AddService(std::vector<ServiceRecord>& records, SC_HANDLE manager,
     if (!service) return;
     record.ServiceType =
         filter.UnlessBlocked("ServiceType", [&] { return get_service_type(service.get()); });
-    // Hosts rely on the description being unblockable.
+    // Hosts may rely on the description being unblockable.
     record.Description = get_service_description(service.get());
 }
 
@@ -294,7 +294,7 @@ CollectorStatus ServiceCollector::LoadServiceImagePaths() {
 }
 
 void ServiceCollector::AddFileFields(ServiceRecord& record, const ProviderFilter& filter) const {
-    // Hosts rely on a blocked ServiceName blanking these fields too.
+    // Hosts may rely on a blocked ServiceName blanking these fields too.
     const auto imagePath = imagePaths_.find(ToLower(record.keyName));
     if (filter.IsBlocked("ServiceName") || imagePath == imagePaths_.end()) {
         record.FileNamesList = record.Version = record.FileVersion = record.Copyright =

@@ -82,7 +82,7 @@ constexpr ProviderProfile kProfile = {
     .dataSchema = kServiceDataSchema,
     .resultSchema = kServiceResultSchema,
     .collect = Collect,
-    .successText = "GetInstalledApplicationsList success",  // Hosts match on this text.
+    .successText = "GetInstalledApplicationsList success",  // Hosts may match on this text.
     .errorPolicy = ErrorPolicy::ReportFirstAndRaise,
     .statusFormats = kStatusFormats,
 };

@@ -14,7 +14,7 @@ std::string TimeZoneText() {
     TIME_ZONE_INFORMATION zone{};
     if (GetTimeZoneInformation(&zone) == TIME_ZONE_ID_INVALID) return kNotAvailable;
     const LONG offset = -zone.Bias;
-    // Hosts match on these forms: "GMT + 5.30 Hrs", and "GMT  -3.-30 Hrs" with two blanks.
+    // Hosts may match on these forms: "GMT + 5.30 Hrs", and "GMT  -3.-30 Hrs" with two blanks.
     return (offset >= 60 ? "GMT + " : "GMT  ") + std::to_string(offset / 60) + '.' +
            std::to_string(offset % 60) + " Hrs";
 }

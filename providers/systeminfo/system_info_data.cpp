@@ -24,7 +24,7 @@ constexpr ProviderProfile kProfile = {
     .dataSchema = kSystemInfoDataSchema,
     .resultSchema = kSystemInfoResultSchema,
     .collect = Collect,
-    .successText = "GetOsInfoList success",  // Hosts match on this text.
+    .successText = "GetOsInfoList success",  // Hosts may match on this text.
     .errorPolicy = ErrorPolicy::ReportFirstAndRaise,
 };
 

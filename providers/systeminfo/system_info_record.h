@@ -15,7 +15,7 @@ struct SystemInfoRecord {
     std::string SystemFamily;
     std::string SystemManufacturer;
     std::string SystemModel;
-    std::string SystemName;  // Has no source. Hosts rely on its being empty.
+    std::string SystemName;  // Has no source. Hosts may rely on its being empty.
     std::string SystemSerialNumber;
     std::string SystemsSKU;
     std::string TimeZone;
