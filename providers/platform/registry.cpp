@@ -14,11 +14,6 @@ RegKey OpenKey(HKEY parent, const wchar_t* path) {
     return RegKey{status == ERROR_SUCCESS ? key : nullptr};
 }
 
-// The registry measures in UTF-16, and a text may take more bytes in the ANSI code page.
-DWORD AnsiCapacity(std::size_t units) {
-    return static_cast<DWORD>(std::min<std::size_t>(units * kMaxBytesPerUnit + 1, MAXDWORD));
-}
-
 DWORD NameCapacity(const RegContext& context) {
     return context.longestSubkeyName + 1;
 }
@@ -27,8 +22,10 @@ wchar_t* NameBuffer(const RegContext& context) {
     return reinterpret_cast<wchar_t*>(context.nameBuffer.get());
 }
 
+// The registry measures in UTF-16, and a text may take more bytes in the ANSI code page.
 DWORD ValueCapacity(const RegContext& context) {
-    return AnsiCapacity((std::size_t{context.longestValueData} + 1) / sizeof(wchar_t));
+    const std::size_t units = (std::size_t{context.longestValueData} + 1) / sizeof(wchar_t);
+    return static_cast<DWORD>(std::min<std::size_t>(units * kMaxBytesPerUnit + 1, MAXDWORD));
 }
 
 bool ReadSubkeyName(const RegContext& context, DWORD index, wchar_t* buffer, DWORD capacity) {

@@ -53,7 +53,7 @@ std::size_t FindStart(std::string_view path) {
 
 // Whether a lower-case path starts with a drive, a share or a variable.
 bool SaysWhereItIs(std::string_view path) {
-    const bool drive = path.size() > 1 && path[0] >= 'a' && path[0] <= 'z' && path[1] == ':';
+    const bool drive = path.size() > 1 && IsLetter(path[0]) && path[1] == ':';
     return drive || path.starts_with(R"(\\)") || path.starts_with(R"(unc\)") ||
            path.starts_with('%');
 }
